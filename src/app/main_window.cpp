@@ -1,0 +1,73 @@
+#include "app/main_window.h"
+
+#include <cstdlib>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/settings.h"
+#include "core/rules/data_files.h"
+#include "core/rules/homecoming.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* TownCaption = "duvire";
+
+} // namespace
+
+MainWindow::MainWindow(GameFiles files, Dice& dice) : game_(std::move(files), dice, presenter_) {
+    setObjectName("frmMain");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(&stage_);
+    RestorePlacement();
+
+    ConnectCore();
+    ConnectTown();
+
+    BeginRun(game_);
+    ComeHome();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!stage_.CurrentScreen()->AllowsClose()) {
+        event->ignore();
+        return;
+    }
+    if (!isMinimized() && !isMaximized() && !isFullScreen()) {
+        SaveWindowPlacement({pos(), size()});
+    }
+    EndRun(game_);
+    emit Ended(SaveRosterFile(game_) ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+void MainWindow::RestorePlacement() {
+    const QRect placement = LoadWindowPlacement();
+    // The monitor that the window was on may be gone.
+    const QScreen* monitor = QGuiApplication::screenAt(placement.center());
+    const QRect desktop = (monitor ? monitor : screen())->availableGeometry();
+    resize(placement.size().boundedTo(desktop.size()).expandedTo(Stage::MinimumSize));
+    move(monitor ? placement.topLeft() : desktop.topLeft());
+}
+
+void MainWindow::ConnectCore() {
+    connect(&presenter_, &WindowPresenter::PartyChanged, &stage_.Party(), &PartyPanel::Draw);
+    connect(&presenter_, &WindowPresenter::ViewChanged, &ending_, &EndingScreen::EraseAfterthought);
+    connect(&ending_, &EndingScreen::Left, &castleTown_, &CastleTownScreen::OpenAtFirstEntry);
+}
+
+void MainWindow::ConnectTown() {}
+
+void MainWindow::ComeHome() {
+    setWindowTitle(TownCaption);
+    if (game_.EndingOnScreen) {
+        ending_.Open();
+    } else {
+        castleTown_.OpenAtFirstEntry();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,47 @@
+// The main window. It owns the game and every screen, and is the only code that knows which screen leads to
+// which.
+
+#pragma once
+
+#include <QWidget>
+
+#include "core/rules/game.h"
+#include "core/ui/ending_screen.h"
+#include "core/ui/stage.h"
+#include "core/ui/window_presenter.h"
+#include "town/ui/castle_town_screen.h"
+
+namespace velmora {
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    MainWindow(GameFiles files, Dice& dice);
+
+    Game& GetGame() { return game_; }
+
+signals:
+    /// The program is to end with this exit status.
+    void Ended(int status);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void RestorePlacement();
+    void ConnectCore();
+    void ConnectTown();
+
+    /// Follows the rules' ReturnToCastle().
+    void ComeHome();
+
+    WindowPresenter presenter_{&game_, this};
+    Game game_;
+    Stage stage_{game_, this};
+
+    EndingScreen ending_{stage_};
+    CastleTownScreen castleTown_{stage_};
+};
+
+} // namespace velmora

@@ -1,0 +1,60 @@
+#include "app/title_window.h"
+
+#include <QPainter>
+#include <QScreen>
+
+#include "app/settings.h"
+#include "platform/widgets/style.h"
+
+namespace velmora {
+namespace {
+
+constexpr QSize TitleSize{597, 399};
+constexpr int PromptTop = 256;
+constexpr int VersionTop = 288;
+
+} // namespace
+
+TitleWindow::TitleWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName("frmTitle");
+    setWindowTitle("Velmora");
+    setFixedSize(TitleSize);
+    move(screen()->availableGeometry().center() - rect().center());
+
+    QFont promptFont = GameFont(15.75);
+    promptFont.setBold(true);
+    lbl->setFont(promptFont);
+    lbl->setGeometry(0, PromptTop, width(), lbl->sizeHint().height());
+    auto* version = new Label("Label1", this, "Ver." + VersionText(), Qt::AlignHCenter);
+    version->setGeometry(0, VersionTop, width(), LineHeight);
+    for (const Label* label : {lbl, version}) {
+        connect(label, &Label::Clicked, this, &TitleWindow::Start);
+    }
+}
+
+void TitleWindow::SetReady() {
+    ready_ = true;
+    lbl->SetText("Korvenning Start");
+}
+
+void TitleWindow::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), picture_);
+}
+
+void TitleWindow::keyPressEvent(QKeyEvent* /*event*/) {
+    Start();
+}
+
+void TitleWindow::mousePressEvent(QMouseEvent* /*event*/) {
+    Start();
+}
+
+void TitleWindow::Start() {
+    if (ready_) {
+        emit Started();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#include "core/rules/data_files.h"
+
+#include "core/rules/text_format.h"
+#include "platform/system/files.h"
+
+namespace velmora {
+
+GameFiles LoadDataFiles(const std::filesystem::path& folder) {
+    const std::optional<std::string> gameData = ReadFile(folder / GameDataFileName);
+    if (!gameData) {
+        throw FileError(GameDataFileName, "ファイルが見つかりません");
+    }
+    const std::optional<std::string> roster = ReadFile(folder / RosterFileName);
+    GameFiles files{DecodeGameData(*gameData), DecodeRoster(roster.value_or("")), folder};
+    if (!roster) {
+        ReplaceFile(folder / RosterFileName, "");
+    }
+    return files;
+}
+
+bool SaveRosterFile(Game& game) {
+    while (true) {
+        try {
+            ReplaceFile(game.Folder / RosterFileName, EncodeRoster(game));
+            return true;
+        } catch (const FileError& error) {
+            const std::string question = std::string(error.what()) + CR + "もう一度保存しますか？";
+            if (!game.Ui.AskYesNo(question, "保存できませんでした")) {
+                return false;
+            }
+        }
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,37 @@
+// The two data files, which lie next to the executable.
+//
+// - Every value that the rules use as an index is in range once a file has loaded; nothing else is refused.
+// - A load that fails has created and changed nothing.
+// - Whatever is saved loads again, and a save keeps the bytes that no rule has changed.
+// - A save leaves the old roster or the new one, whole, whenever it is interrupted.
+
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/rules/game.h"
+#include "core/rules/tables.h"
+
+namespace velmora {
+
+constexpr std::string_view RosterFileName = "Velmora1.DAT";
+constexpr std::string_view GameDataFileName = "Velmora2.DAT";
+
+/// A short roster is 0 beyond its end. Throws FileError for an index out of range.
+SavedState DecodeRoster(std::string_view bytes);
+std::string EncodeRoster(const SavedState& saved);
+
+/// Throws FileError for a short file or an index out of range.
+GameTables DecodeGameData(std::string_view bytes);
+std::string EncodeGameData(const GameTables& tables);
+
+/// Reads both files; a missing roster is created empty. Throws FileError.
+GameFiles LoadDataFiles(const std::filesystem::path& folder);
+
+/// Writes the roster. When that fails it says why and offers to try again; false if the player declines, and
+/// then the program must end with a failure.
+[[nodiscard]] bool SaveRosterFile(Game& game);
+
+} // namespace velmora

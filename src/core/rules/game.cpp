@@ -1,0 +1,34 @@
+#include "core/rules/game.h"
+
+namespace velmora {
+namespace {
+
+auto RecordsInUse(auto& roster, const auto& indexes) {
+    std::vector<decltype(std::ref(roster[0]))> records;
+    for (const int index : indexes) {
+        if (roster[index].InUse()) {
+            records.emplace_back(roster[index]);
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+std::vector<std::reference_wrapper<CharacterRecord>> Game::Members() {
+    return RecordsInUse(Roster, PartyMembers);
+}
+
+std::vector<std::reference_wrapper<const CharacterRecord>> Game::Members() const {
+    return RecordsInUse(Roster, PartyMembers);
+}
+
+std::vector<std::reference_wrapper<CharacterRecord>> Game::Characters() {
+    return RecordsInUse(Roster, RosterSlots);
+}
+
+std::vector<std::reference_wrapper<const CharacterRecord>> Game::Characters() const {
+    return RecordsInUse(Roster, RosterSlots);
+}
+
+} // namespace velmora

@@ -1,0 +1,73 @@
+// The whole state of a run outside the maze's floor and a battle. It reaches the world through two seams
+// only, the dice and the presenter, and tests replace both.
+
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/rules/dice.h"
+#include "core/rules/presenter.h"
+#include "core/rules/tables.h"
+
+namespace velmora {
+
+constexpr int MaxPartySize = 6;
+constexpr int FrontRowSize = 3;
+/// The CurrentFloor of the castle town.
+constexpr int CastleFloor = LocationTownParty;
+
+/// The contents of both data files, and the folder that they lie in.
+struct GameFiles : GameTables, SavedState {
+    std::filesystem::path Folder;
+};
+
+struct Game : GameFiles {
+    Game(GameFiles files, Dice& dice, Presenter& presenter)
+        : GameFiles(std::move(files)), Random(dice), Ui(presenter) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Dice& Random;
+    Presenter& Ui;
+
+    /// Roster indexes in marching order. The records say who is in the party; RefreshPartyPanel() rebuilds
+    /// this from them.
+    std::vector<int> PartyMembers;
+    int CurrentPartyId = 0;
+    PartyEffectFlags PartyEffects;
+
+    int CurrentFloor = CastleFloor;
+    int PartyX = 0;     ///< West to east.
+    int PartyY = 0;     ///< North to south.
+    int PartyPrevX = 0; ///< The square before the last step, where a flight puts the party back.
+    int PartyPrevY = 0;
+    FacingCode Facing = FacingNorth;
+
+    /// From the return with the EndingItem until the player leaves the ending.
+    bool EndingOnScreen = false;
+
+    int RollDice(Amount count, Amount sides, Amount addend = 0) const {
+        return Random.RollDice(count, sides, addend);
+    }
+    int RollDice(const DiceRoll& roll) const { return RollDice(roll.Count, roll.Sides, roll.Addend); }
+
+    bool InMaze() const { return CurrentFloor >= 1; }
+    int PartyCount() const { return static_cast<int>(PartyMembers.size()); }
+
+    /// The member at a marching position, from 1.
+    CharacterRecord& Member(int position) { return Roster[PartyMembers.at(position - 1)]; }
+    const CharacterRecord& Member(int position) const { return Roster[PartyMembers.at(position - 1)]; }
+
+    /// The members in the marching order of this moment; a loop over them survives a rebuild of the party.
+    std::vector<std::reference_wrapper<CharacterRecord>> Members();
+    std::vector<std::reference_wrapper<const CharacterRecord>> Members() const;
+
+    /// Every character of the roster, in slot order.
+    std::vector<std::reference_wrapper<CharacterRecord>> Characters();
+    std::vector<std::reference_wrapper<const CharacterRecord>> Characters() const;
+};
+
+} // namespace velmora

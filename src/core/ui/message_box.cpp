@@ -1,0 +1,79 @@
+#include "core/ui/message_box.h"
+
+#include <QHBoxLayout>
+
+#include "platform/widgets/keys.h"
+#include "platform/widgets/style.h"
+
+namespace velmora {
+namespace {
+
+/// The box grows for a message that needs more.
+constexpr QSize UsualSize{552, 209};
+constexpr int WidestMessage = 50 * CharWidth;
+
+} // namespace
+
+MessageBox::MessageBox(QWidget* mainWindow) : ModalWindow("dlgInpBox", mainWindow) {
+    LayOut();
+    connect(txtMsg, &TextBox::Entered, this, &QDialog::accept);
+    connect(txtMsg, &TextBox::Cancelled, this, &QDialog::reject);
+    connect(lblYes, &Button::clicked, this, &QDialog::accept);
+    connect(lblNo, &Button::clicked, this, &QDialog::reject);
+    connect(fraInpBox, &Frame::Clicked, this, [this] {
+        if (mode_ != BoxYesNo) {
+            accept();
+        }
+    });
+}
+
+bool MessageBox::Show(BoxMode mode, const std::string& message, const std::string& caption) {
+    mode_ = mode;
+    fraInpBox->SetCaption(caption);
+    lblMsg->SetText(message);
+    lblYes->setVisible(mode == BoxYesNo);
+    lblNo->setVisible(mode == BoxYesNo);
+    if (mode == BoxTextEntry) {
+        txtMsg->Ask();
+    } else {
+        txtMsg->hide();
+        setFocus();
+    }
+    return Run();
+}
+
+void MessageBox::keyPressEvent(QKeyEvent* event) {
+    const Qt::Key key = KeyOf(*event);
+    const bool yesNo = mode_ == BoxYesNo;
+    if (key == Qt::Key_Return || key == (yesNo ? Qt::Key_Y : Qt::Key_Space)) {
+        accept();
+    } else if (IsBackKey(key) || (yesNo && key == Qt::Key_N)) {
+        reject();
+    }
+}
+
+void MessageBox::LayOut() {
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2 * CharWidth);
+    buttons->addStretch();
+    buttons->addWidget(lblYes);
+    buttons->addWidget(lblNo);
+    buttons->addStretch();
+
+    QVBoxLayout& contents = fraInpBox->Contents();
+    contents.setContentsMargins(2 * CharWidth, LineHeight + 8, 2 * CharWidth, LineHeight);
+    contents.setSpacing(8);
+    contents.addStretch();
+    contents.addWidget(lblMsg, 0, Qt::AlignHCenter);
+    contents.addStretch();
+    contents.addWidget(txtMsg);
+    contents.addLayout(buttons);
+    lblMsg->setMaximumWidth(WidestMessage);
+    fraInpBox->setMinimumSize(UsualSize);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(4, 0, 4, 4);
+    window->addWidget(fraInpBox);
+}
+
+} // namespace velmora

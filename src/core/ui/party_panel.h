@@ -1,0 +1,56 @@
+// The party at the foot of the main window, and the one place where a screen has a member chosen.
+
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/rules/game.h"
+#include "platform/widgets/frame.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+
+namespace velmora {
+
+struct MemberRequest {
+    /// The panel goes on asking until the screen gives the keyboard to something else, so refusing a member
+    /// takes no more than saying so.
+    std::function<void(CharacterRecord& member)> OnPick;
+    std::function<void()> OnCancel;
+    /// The marching position to start on.
+    int Position = 1;
+};
+
+class PartyPanel : public Frame {
+    Q_OBJECT
+
+public:
+    PartyPanel(Game& game, QWidget* parent);
+
+    /// Shows the members as they are now.
+    void Draw();
+
+    /// Shows the panel and gives it the keyboard.
+    void AskForMember(MemberRequest request);
+
+    /// Puts a text in a member's state column until the next Draw().
+    void SetStateText(int position, const std::string& text);
+
+private:
+    using Column = std::array<Label*, MaxPartySize>;
+
+    Column AddColumn(QHBoxLayout& columns, const char* name, const std::string& heading, int characters,
+                     Qt::Alignment alignment);
+    bool PickByDigit(Qt::Key key);
+
+    Game& game_;
+    MemberRequest request_;
+    ListBox* lstParty = new ListBox("lstParty", this);
+    Column lblClass{};
+    Column lblAC{};
+    Column lblHP{};
+    Column lblState{};
+};
+
+} // namespace velmora

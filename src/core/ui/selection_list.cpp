@@ -1,0 +1,70 @@
+#include "core/ui/selection_list.h"
+
+#include <QHBoxLayout>
+
+#include "core/rules/inventory.h"
+#include "core/rules/text_format.h"
+#include "platform/widgets/style.h"
+
+namespace velmora {
+namespace {
+
+constexpr int NarrowestList = 261;
+constexpr int WidestList = 28 * CharWidth;
+constexpr int PreviewWidth = 22 * CharWidth;
+
+} // namespace
+
+SelectionList::SelectionList(const Game& game, QWidget* mainWindow)
+    : ModalWindow("frmSelectBox", mainWindow), game_(game) {
+    auto* frames = new QHBoxLayout(this);
+    frames->setContentsMargins(4, 0, 4, 4);
+    for (Frame* frame : {fraClassChange, Frame1}) {
+        frame->Contents().setSpacing(8);
+        frames->addWidget(frame);
+    }
+    fraClassChange->setMinimumWidth(NarrowestList);
+    fraClassChange->setMaximumWidth(WidestList);
+    Frame1->setFixedWidth(PreviewWidth);
+    lst->SetHeightInRows(ItemSlotCount);
+    lstItem->SetHeightInRows(ItemSlotCount);
+    lbl->SetColor(DimInkColor);
+
+    connect(lst, &ListBox::Chosen, this, &QDialog::accept);
+    connect(lst, &ListBox::Cancelled, this, &QDialog::reject);
+    connect(lbl, &Label::Clicked, this, &QDialog::reject);
+    connect(lst, &ListBox::Highlighted, this, [this](int value) {
+        if (preview_ == ItemPreview::Shown) {
+            PreviewItems(game_.Roster[value]);
+        }
+    });
+    lst->SetKeyHandler([this](Qt::Key key) {
+        const bool nothingToChoose = key == Qt::Key_Return && lst->RowCount() == 0;
+        if (nothingToChoose) {
+            reject();
+        }
+        return nothingToChoose;
+    });
+}
+
+std::optional<int> SelectionList::Select(const std::vector<Choice>& choices, const std::string& prompt,
+                                         ItemPreview preview) {
+    preview_ = preview;
+    Frame1->setVisible(preview == ItemPreview::Shown);
+    lblMsg->SetText(prompt);
+    lst->Clear();
+    for (const Choice& choice : choices) {
+        if (!choice.Caption.empty()) {
+            lst->AddRow(choice.Caption, choice.Value);
+        }
+    }
+    lst->Ask();
+    return Run() ? std::optional(lst->ValueAt(lst->SelectedRow().value())) : std::nullopt;
+}
+
+void SelectionList::PreviewItems(const CharacterRecord& member) {
+    lblmsgItem->SetText(member.Name + "の" + CR + "持ち物");
+    lstItem->SetRows(ItemRows(game_, member));
+}
+
+} // namespace velmora

@@ -1,0 +1,48 @@
+// Answers what the rules ask of the screen with real windows, each built on first use.
+
+#pragma once
+
+#include <QWidget>
+
+#include "core/rules/game.h"
+
+namespace velmora {
+
+class CharacterPicker;
+class MessageBox;
+class SelectionList;
+
+class WindowPresenter : public QObject, public Presenter {
+    Q_OBJECT
+
+public:
+    /// The game may still be under construction: it is not looked at before the first request.
+    WindowPresenter(Game* game, QWidget* mainWindow) : game_(game), mainWindow_(mainWindow) {}
+
+    void ShowMessageBox(const std::string& message, const std::string& caption) override;
+    bool AskYesNo(const std::string& message, const std::string& caption) override;
+    std::string AskText(const std::string& message, const std::string& caption) override;
+    std::optional<int> SelectFromList(const std::vector<Choice>& choices, const std::string& prompt) override;
+    std::optional<int> SelectPartyMember(ItemPreview preview) override;
+    std::optional<int> PickCharacter(PickerMode mode) override;
+    void DrawPartyPanel() override { emit PartyChanged(); }
+    void DrawMazeView() override { emit ViewChanged(); }
+
+signals:
+    void PartyChanged();
+    void ViewChanged();
+    /// From the character picker, which stays open underneath.
+    void InspectRequested(int rosterIndex);
+
+private:
+    MessageBox& Box();
+    SelectionList& List();
+
+    Game* game_;
+    QWidget* mainWindow_;
+    MessageBox* dlgInpBox = nullptr;
+    SelectionList* frmSelectBox = nullptr;
+    CharacterPicker* frmCharacterList = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+// Whole-file reading and writing. A file is never seen half written: whenever the program or the machine
+// stops, it holds either its old contents or its new ones.
+
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+/// A file that cannot be read, written or used. what() names the file and says why, in words for the player.
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::filesystem::path& path, const std::string& reason)
+        : std::runtime_error(path.filename().string() + "\n" + reason) {}
+};
+
+/// The file's bytes, or nothing when there is no such file. Throws FileError.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Creates or replaces the file and flushes it to disk. Throws FileError, leaving the old file as it was.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace velmora

@@ -1,0 +1,168 @@
+#include "platform/widgets/list_box.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "platform/widgets/keys.h"
+#include "platform/widgets/style.h"
+
+namespace velmora {
+namespace {
+
+constexpr int TextInset = 4;
+
+} // namespace
+
+ListBox::ListBox(const char* name, QWidget* parent) : QAbstractScrollArea(parent) {
+    setObjectName(name);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    verticalScrollBar()->setRange(0, 0);
+    // A list gets no focus event when it loses the keyboard while a modal window is closing.
+    connect(qApp, &QApplication::focusChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+void ListBox::Clear() {
+    rows_.clear();
+    selected_.reset();
+    RowsChanged();
+}
+
+void ListBox::AddRow(std::string caption, int value) {
+    rows_.push_back({std::move(caption), value});
+    RowsChanged();
+}
+
+QRect ListBox::RowRect(int row) const {
+    return {0, (row - verticalScrollBar()->value()) * LineHeight, viewport()->width(), LineHeight};
+}
+
+void ListBox::SelectRow(int row) {
+    if (rows_.empty()) {
+        return;
+    }
+    selected_ = std::clamp(row, 0, RowCount() - 1);
+    ScrollToSelection();
+    viewport()->update();
+    emit Highlighted(ValueAt(*selected_));
+}
+
+void ListBox::ClearSelection() {
+    selected_.reset();
+    viewport()->update();
+}
+
+void ListBox::Ask(int row) {
+    show();
+    setFocus();
+    SelectRow(row);
+}
+
+bool ListBox::IsAsking() const {
+    return isVisible() && window()->focusWidget() == this;
+}
+
+void ListBox::Choose(int row) {
+    SelectRow(row);
+    if (selected_) {
+        emit Chosen(ValueAt(*selected_));
+    }
+}
+
+void ListBox::SetHeightInRows(int rows) {
+    heightInRows_ = rows;
+    updateGeometry();
+}
+
+QSize ListBox::sizeHint() const {
+    int width = 0;
+    for (const Row& row : rows_) {
+        width = std::max(width, fontMetrics().horizontalAdvance(ToQt(row.Caption)));
+    }
+    const int scrollBar =
+        RowCount() > heightInRows_.value_or(RowCount()) ? verticalScrollBar()->sizeHint().width() : 0;
+    return {width + 2 * TextInset + scrollBar, heightInRows_.value_or(std::max(RowCount(), 1)) * LineHeight};
+}
+
+QSize ListBox::minimumSizeHint() const {
+    return {0, LineHeight};
+}
+
+void ListBox::HandleKey(Qt::Key key) {
+    const int row = selected_.value_or(-1);
+    switch (key) {
+    case Qt::Key_Return: selected_ ? Choose(row) : SelectRow(0); break;
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace: emit Cancelled(); break;
+    case Qt::Key_Up:
+    case Qt::Key_Left: SelectRow(row - 1); break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: SelectRow(row + 1); break;
+    case Qt::Key_PageUp: SelectRow(row - RowsPerPage()); break;
+    case Qt::Key_PageDown: SelectRow(row + RowsPerPage()); break;
+    case Qt::Key_Home: SelectRow(0); break;
+    case Qt::Key_End: SelectRow(RowCount() - 1); break;
+    default: break;
+    }
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const Qt::Key key = KeyOf(*event);
+    if (!keyHandler_ || !keyHandler_(key)) {
+        HandleKey(key);
+    }
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    const int row = verticalScrollBar()->value() + event->pos().y() / LineHeight;
+    if (event->button() == Qt::LeftButton && IsAsking() && row >= 0 && row < RowCount()) {
+        Choose(row);
+    }
+}
+
+void ListBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(viewport());
+    const int first = verticalScrollBar()->value();
+    for (int row = first; row < std::min(first + RowsPerPage(), RowCount()); ++row) {
+        const QRect box = RowRect(row);
+        const bool lit = row == selected_ && IsAsking();
+        if (lit) {
+            painter.fillRect(box, InkColor);
+        } else if (row == selected_ && outlinesIdleSelection_) {
+            painter.setPen(DimInkColor);
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        }
+        painter.setPen(lit ? PaperColor : InkColor);
+        DrawFittedText(painter, box.adjusted(TextInset, 0, -TextInset, 0), ToQt(CaptionAt(row)));
+    }
+}
+
+void ListBox::resizeEvent(QResizeEvent* /*event*/) {
+    RowsChanged();
+    ScrollToSelection();
+}
+
+int ListBox::RowsPerPage() const {
+    return std::max(viewport()->height() / LineHeight, 1);
+}
+
+void ListBox::RowsChanged() {
+    verticalScrollBar()->setRange(0, std::max(RowCount() - RowsPerPage(), 0));
+    verticalScrollBar()->setPageStep(RowsPerPage());
+    updateGeometry();
+    viewport()->update();
+}
+
+void ListBox::ScrollToSelection() {
+    if (selected_) {
+        QScrollBar& bar = *verticalScrollBar();
+        bar.setValue(std::clamp(bar.value(), *selected_ - RowsPerPage() + 1, *selected_));
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+// A list whose entries are commands. An entry that begins with a letter or digit and ")" has that hot key.
+
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/list_box.h"
+
+namespace velmora {
+
+struct MenuEntry {
+    std::string Caption;
+    std::function<void()> Run;
+    bool IsWayBack = false; ///< Escape and Backspace run it too.
+};
+
+class Menu : public ListBox {
+    Q_OBJECT
+
+public:
+    Menu(const char* name, QWidget* parent, std::vector<MenuEntry> entries = {});
+
+    /// May be called by a running entry. None is selected afterwards.
+    void SetEntries(std::vector<MenuEntry> entries);
+
+protected:
+    void HandleKey(Qt::Key key) override;
+
+private:
+    std::vector<MenuEntry> entries_;
+};
+
+} // namespace velmora

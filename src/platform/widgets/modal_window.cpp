@@ -1,0 +1,57 @@
+#include "platform/widgets/modal_window.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWindow>
+
+namespace velmora {
+namespace {
+
+Qt::WindowFlags FlagsFor(ModalWindow::Border border) {
+    if (border == ModalWindow::Border::None) {
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    }
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+QPoint CentredOver(const QWidget* owner, QSize size) {
+    const QRect desktop = (owner ? owner->screen() : QApplication::primaryScreen())->availableGeometry();
+    QRect place({}, size);
+    place.moveCenter(owner ? owner->geometry().center() : desktop.center());
+    return {std::max(std::min(place.x(), desktop.right() + 1 - size.width()), desktop.left()),
+            std::max(std::min(place.y(), desktop.bottom() + 1 - size.height()), desktop.top())};
+}
+
+} // namespace
+
+ModalWindow::ModalWindow(const char* name, QWidget* mainWindow, Border border)
+    : QDialog(mainWindow, FlagsFor(border)) {
+    setObjectName(name);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+bool ModalWindow::Run() {
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner && parentWidget()) {
+        owner = parentWidget()->window();
+    }
+    if (layout()) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->invalidate();
+        layout()->activate();
+    }
+    setGeometry({CentredOver(owner, size()), size()});
+
+    // Otherwise a click on another modal window would raise that one over this.
+    create();
+    windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+
+    const bool accepted = exec() == Accepted;
+    if (owner) {
+        owner->activateWindow();
+    }
+    return accepted;
+}
+
+} // namespace velmora

@@ -1,0 +1,88 @@
+#include "support/gui_thread.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QSemaphore>
+
+#include "platform/widgets/style.h"
+#include "support/rules_test.h"
+
+namespace velmora {
+namespace {
+
+/// Enough turns of the event loop for a closed window's caller to go on, and for focus, layout and paint to
+/// follow.
+constexpr int TurnsToSettle = 5;
+
+class Turns {
+public:
+    static Turns& Get() {
+        static Turns turns;
+        return turns;
+    }
+
+    void Start(std::function<void()> job) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, job = std::move(job)] {
+                turnsLeft_ = TurnsToSettle;
+                job();
+            },
+            Qt::QueuedConnection);
+        windowsMayGo_.release();
+    }
+
+    void WaitForWindows() { testMayGo_.acquire(); }
+
+    void OnEventLoopIdle() {
+        if (turnsLeft_ == 0) {
+            return;
+        }
+        if (--turnsLeft_ == 0) {
+            testMayGo_.release();
+            windowsMayGo_.acquire();
+        }
+        QAbstractEventDispatcher::instance()->wakeUp();
+    }
+
+private:
+    int turnsLeft_ = TurnsToSettle;
+    QSemaphore testMayGo_;
+    QSemaphore windowsMayGo_;
+};
+
+} // namespace
+
+void OnGui(std::function<void()> job) {
+    Turns::Get().Start(std::move(job));
+    Turns::Get().WaitForWindows();
+}
+
+} // namespace velmora
+
+int main(int argc, char** argv) {
+    using namespace velmora;
+    testing::InitGoogleTest(&argc, argv);
+
+    const TemporaryFolder settings;
+    qputenv("XDG_CONFIG_HOME", settings.Path().c_str());
+    qputenv("XDG_RUNTIME_DIR", settings.Path().c_str());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_NO_GLIB", "1");
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ApplyGameStyle();
+
+    Turns& turns = Turns::Get();
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     [&] { turns.OnEventLoopIdle(); });
+    const std::jthread tests([&] {
+        turns.WaitForWindows();
+        turns.Start([status = RUN_ALL_TESTS()] { QApplication::exit(status); });
+    });
+    return QApplication::exec();
+}

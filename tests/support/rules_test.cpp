@@ -1,0 +1,76 @@
+#include "support/rules_test.h"
+
+#include <cstdlib>
+
+#include "core/rules/data_files.h"
+#include "core/rules/equipment_stats.h"
+#include "core/rules/inventory.h"
+#include "core/rules/party.h"
+#include "core/rules/roster.h"
+
+namespace velmora {
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "velmora-test-XXXXXX";
+    path_ = mkdtemp(pattern.data());
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::filesystem::remove_all(path_);
+}
+
+GameFiles ShippedFiles(const std::filesystem::path& folder) {
+    GameFiles files = LoadDataFiles(VELMORA_DATA_DIR);
+    files.Folder = folder;
+    return files;
+}
+
+CharacterRecord& AddCharacter(Game& game, const std::string& name, ClassCode characterClass) {
+    CharacterRecord character{.Level = 1,
+                              .Name = name,
+                              .MaxLevel = 1,
+                              .Race = RaceHuman,
+                              .Class = characterClass,
+                              .Sex = SexMale,
+                              .Alignment = AlignNeutral,
+                              .Age = 20,
+                              .AC = 10,
+                              .CurrentAC = 10,
+                              .HP = 20,
+                              .MaxHP = 20};
+    for (const Attribute attribute : AllAttributes) {
+        character[attribute] = 10;
+    }
+    return *AddToRoster(game, character);
+}
+
+CharacterRecord& AddMember(Game& game, const std::string& name, ClassCode characterClass) {
+    CharacterRecord& member = AddCharacter(game, name, characterClass);
+    JoinParty(game, member);
+    RefreshPartyPanel(game);
+    return member;
+}
+
+ItemRecord& DefineItem(Game& game, int number, const std::string& name, ItemKind kind) {
+    constexpr int everyone = 0xFFFF;
+    return game.ItemTable[number] = {.Number = number,
+                                     .Name = name,
+                                     .UnknownName = "?" + name,
+                                     .Kind = kind,
+                                     .SexMask = SexCode{everyone},
+                                     .AlignmentMask = AlignmentCode{everyone},
+                                     .RaceMask = RaceCode{everyone},
+                                     .ClassMask = ClassCode{everyone}};
+}
+
+int Carry(Game& game, CharacterRecord& character, int item, ItemSlotFlags flags) {
+    const int slot = FirstEmptySlot(character).value();
+    character.Items[slot] = item;
+    character.ItemFlags[slot] = flags;
+    if (flags.IsWorn()) {
+        RefreshEquipmentStats(game, character);
+    }
+    return slot;
+}
+
+} // namespace velmora
