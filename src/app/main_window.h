@@ -9,6 +9,7 @@
 #include "core/ui/ending_screen.h"
 #include "core/ui/stage.h"
 #include "core/ui/window_presenter.h"
+#include "maze/rules/maze.h"
 #include "town/ui/castle_town_screen.h"
 
 namespace velmora {
@@ -20,6 +21,7 @@ public:
     MainWindow(GameFiles files, Dice& dice);
 
     Game& GetGame() { return game_; }
+    Maze& GetMaze() { return maze_; }
 
 signals:
     /// The program is to end with this exit status.
@@ -38,6 +40,7 @@ private:
 
     WindowPresenter presenter_{&game_, this};
     Game game_;
+    Maze maze_;
     Stage stage_{game_, this};
 
     EndingScreen ending_{stage_};

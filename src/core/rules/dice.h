@@ -30,6 +30,9 @@ public:
     /// The next number of the generator, uniform in [0, 1).
     virtual double Fraction() = 0;
 
+    /// A whole number from 0 to one less than the limit, straight from the generator.
+    int Below(int limit) { return static_cast<int>(Fraction() * limit); }
+
     /// Stirs the time of day into the generator without restarting it.
     virtual void Reseed() {}
 
