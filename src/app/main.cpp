@@ -1,5 +1,6 @@
 // Start-up: the lock, the title, the data files, the main window.
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "app/termination_signals.h"
 #include "app/title_window.h"
 #include "core/rules/data_files.h"
 #include "core/ui/message_box.h"
@@ -33,6 +35,15 @@ std::unique_ptr<MainWindow> LoadGame(const std::filesystem::path& folder, Dice& 
     }
 }
 
+/// Logging out saves the roster as the close button does. Where that would be refused or out of reach, the
+/// game is in the middle of something, and the file stays as it was last saved.
+void EndOnSignal(MainWindow* mainWindow, int signal) {
+    constexpr int statusOfKilled = 128;
+    if (!mainWindow || !mainWindow->isVisible() || QApplication::activeModalWidget() || !mainWindow->close()) {
+        std::_Exit(statusOfKilled + signal);
+    }
+}
+
 int Main(int argc, char** argv) {
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const InstanceLock lock(folder);
@@ -43,7 +54,9 @@ int Main(int argc, char** argv) {
     // Any argument skips the title. What it says is never read, so Qt does not get to see it either.
     const bool withTitle = argc <= 1;
     argc = std::min(argc, 1);
-    const QApplication application(argc, argv);
+    std::signal(SIGXFSZ, SIG_IGN); // A limit on file sizes is to fail the save, with its message, not to kill.
+    const TerminationSignals termination;
+    QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(":/ICON"));
     ApplyGameStyle();
 
@@ -55,7 +68,9 @@ int Main(int argc, char** argv) {
     }
 
     SeededDice dice(std::random_device{}(), TimeOfDay);
-    const std::unique_ptr<MainWindow> frmMain = LoadGame(folder, dice, frmTitle);
+    std::unique_ptr<MainWindow> frmMain;
+    termination.Deliver(application, [&](int signal) { EndOnSignal(frmMain.get(), signal); });
+    frmMain = LoadGame(folder, dice, frmTitle);
     if (!frmMain) {
         return EXIT_FAILURE;
     }

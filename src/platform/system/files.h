@@ -15,7 +15,7 @@ namespace velmora {
 class FileError : public std::runtime_error {
 public:
     FileError(const std::filesystem::path& path, const std::string& reason)
-        : std::runtime_error(path.filename().string() + "\n" + reason) {}
+        : std::runtime_error(path.filename().string() + ": " + reason) {}
 };
 
 /// The file's bytes, or nothing when there is no such file. Throws FileError.
