@@ -39,7 +39,8 @@ std::unique_ptr<MainWindow> LoadGame(const std::filesystem::path& folder, Dice& 
 /// game is in the middle of something, and the file stays as it was last saved.
 void EndOnSignal(MainWindow* mainWindow, int signal) {
     constexpr int statusOfKilled = 128;
-    if (!mainWindow || !mainWindow->isVisible() || QApplication::activeModalWidget() || !mainWindow->close()) {
+    if (!mainWindow || !mainWindow->isVisible() || QApplication::activeModalWidget() ||
+        !mainWindow->close()) {
         std::_Exit(statusOfKilled + signal);
     }
 }
@@ -54,7 +55,8 @@ int Main(int argc, char** argv) {
     // Any argument skips the title. What it says is never read, so Qt does not get to see it either.
     const bool withTitle = argc <= 1;
     argc = std::min(argc, 1);
-    std::signal(SIGXFSZ, SIG_IGN); // A limit on file sizes is to fail the save, with its message, not to kill.
+    std::signal(SIGXFSZ,
+                SIG_IGN); // A limit on file sizes is to fail the save, with its message, not to kill.
     const TerminationSignals termination;
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(":/ICON"));

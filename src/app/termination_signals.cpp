@@ -21,12 +21,13 @@ TerminationSignals::TerminationSignals() {
 
 void TerminationSignals::Deliver(QObject& owner, std::function<void(int signal)> handler) const {
     auto* notifier = new QSocketNotifier(descriptor_, QSocketNotifier::Read, &owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, &owner, [descriptor = descriptor_, handler = std::move(handler)] {
-        signalfd_siginfo received{};
-        if (read(descriptor, &received, sizeof received) == sizeof received) {
-            handler(static_cast<int>(received.ssi_signo));
-        }
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, &owner,
+                     [descriptor = descriptor_, handler = std::move(handler)] {
+                         signalfd_siginfo received{};
+                         if (read(descriptor, &received, sizeof received) == sizeof received) {
+                             handler(static_cast<int>(received.ssi_signo));
+                         }
+                     });
 }
 
 } // namespace velmora

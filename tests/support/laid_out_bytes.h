@@ -16,7 +16,9 @@ struct LaidOutBytes {
         return *this;
     }
 
-    LaidOutBytes& Put32(std::size_t offset, int value) { return Put16(offset, value).Put16(offset + 2, value >> 16); }
+    LaidOutBytes& Put32(std::size_t offset, int value) {
+        return Put16(offset, value).Put16(offset + 2, value >> 16);
+    }
 
     /// Scrambles codes of code page 932.
     LaidOutBytes& PutName(std::size_t offset, std::initializer_list<int> codes) {

@@ -11,8 +11,10 @@ TEST_F(Picking, ARowShowsWhoIsDeadAndWhoIsOut) {
     CharacterRecord& hero = AddCharacter(game, "Abel");
     hero.Status = {StatusDead, StatusAshes};
     hero.Location = 3;
-    EXPECT_THAT(CharacterPicking(game, PickAny).Rows(),
-                ElementsAre(Choice{"１　）Ａｂｅｌ　　　　　　　　　ＬＶ　　　　１　Ｎ－Ｆｉｇ　Ｈｕｍ　Ａｓｈｅｓ．Ｏｕｔ", 1}));
+    EXPECT_THAT(
+        CharacterPicking(game, PickAny).Rows(),
+        ElementsAre(Choice{
+            "１　）Ａｂｅｌ　　　　　　　　　ＬＶ　　　　１　Ｎ－Ｆｉｇ　Ｈｕｍ　Ａｓｈｅｓ．Ｏｕｔ", 1}));
     EXPECT_THAT(CharacterPicking(game, PickClassChange).Rows(), IsEmpty());
     EXPECT_FALSE(CharacterPicking(game, PickJoin).Begin());
     EXPECT_THAT(ui.TakeMessages(), ElementsAre("パーティーを組めるキャラクターがいません"));

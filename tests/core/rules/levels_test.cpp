@@ -39,7 +39,8 @@ TEST_F(Levels, ADrainGoesOnCostingAtLevelOne) {
     dice.Script({{5, 12}, 2, 2, 2, 1, 2, 1});             // 5 points and a point of vitality,
     dice.Script({{11, 11}, {8, 8}, 8, 2, 2, 2, 2, 2, 2}); // then 2d8+2 on the smaller die.
     DrainLevels(game, hero, 2);
-    EXPECT_THAT((std::array{hero.Level, hero.MaxLevel, hero.Exp, hero.MaxHP, hero.HP}), ElementsAre(1, 2, 0, 1, 1));
+    EXPECT_THAT((std::array{hero.Level, hero.MaxLevel, hero.Exp, hero.MaxHP, hero.HP}),
+                ElementsAre(1, 2, 0, 1, 1));
     EXPECT_THAT((std::array{hero.Vit, hero.Luck}), ElementsAre(9, 0));
 }
 
@@ -65,8 +66,9 @@ TEST_F(Levels, ALevelUpTellsHitPointsAttributesAndSpells) {
     dice.ScriptFractions({0.39, 0.66, 0.5, 0.0, 0.65, 0.99});
     dice.Script({1, {2, 4}, 3, 1, 1, 4, 1, 1}); // Piety and intelligence for each of the four spells.
     GainLevel(game, mage, LevelUpPlace::Inn);
-    EXPECT_THAT(ui.TakeMessages(), ElementsAre("[ＬＶＵＰ] メイはＬＶが上がった\r最大ＨＰが１ポイントあがった",
-                                               "力が１ポイント下がった\r知恵が１ポイント上がった\r", "１個の呪文を憶えた"));
+    EXPECT_THAT(ui.TakeMessages(),
+                ElementsAre("[ＬＶＵＰ] メイはＬＶが上がった\r最大ＨＰが１ポイントあがった",
+                            "力が１ポイント下がった\r知恵が１ポイント上がった\r", "１個の呪文を憶えた"));
     EXPECT_THAT((std::array{mage.Level, mage.MaxLevel, mage.HP, mage.MaxHP}), ElementsAre(2, 2, 21, 21));
     EXPECT_TRUE(mage.SpellKnown(SchoolMage, 1, 3));
     EXPECT_EQ(mage.MaxSpellPoints(SchoolMage, 1), 2);
@@ -81,13 +83,19 @@ TEST_F(Levels, AVictoryOpensSomeSpellLevelsSoonerThanTheInn) {
         int AfterVictory;
     };
     dice.ThenAlways(ScriptedDice::HighestFraction);
-    for (const Case& c : std::initializer_list<Case>{{ClassMage, 2, SchoolMage, 1, 2}, {ClassPriest, 4, SchoolPriest, 2, 2},
-             {ClassSage, 6, SchoolMage, 2, 2}, {ClassSage, 7, SchoolMage, 2, 3}, {ClassSage, 8, SchoolPriest, 3, 3},
-             {ClassLord, 2, SchoolPriest, 0, 1}, {ClassSamurai, 40, SchoolMage, 9, 9}, {ClassForeignMage, 3, SchoolMage, 1, 0}}) {
+    for (const Case& c : std::initializer_list<Case>{{ClassMage, 2, SchoolMage, 1, 2},
+                                                     {ClassPriest, 4, SchoolPriest, 2, 2},
+                                                     {ClassSage, 6, SchoolMage, 2, 2},
+                                                     {ClassSage, 7, SchoolMage, 2, 3},
+                                                     {ClassSage, 8, SchoolPriest, 3, 3},
+                                                     {ClassLord, 2, SchoolPriest, 0, 1},
+                                                     {ClassSamurai, 40, SchoolMage, 9, 9},
+                                                     {ClassForeignMage, 3, SchoolMage, 1, 0}}) {
         const auto levelsOpened = [&](LevelUpPlace place) {
             CharacterRecord caster{.Level = c.NewLevel - 1, .Class = c.Class, .Iq = 20, .Pie = 20};
             GainLevel(game, caster, place);
-            return std::ranges::count_if(SpellLevels, [&](int level) { return caster.SpellKnown(c.School, level, 4); });
+            return std::ranges::count_if(SpellLevels,
+                                         [&](int level) { return caster.SpellKnown(c.School, level, 4); });
         };
         EXPECT_EQ(levelsOpened(LevelUpPlace::Inn), c.AtInn) << c.NewLevel;
         EXPECT_EQ(levelsOpened(LevelUpPlace::Victory), c.AfterVictory) << c.NewLevel;
@@ -97,10 +105,13 @@ TEST_F(Levels, AVictoryOpensSomeSpellLevelsSoonerThanTheInn) {
 TEST_F(Levels, ALordIsOfferedItsPriestSpellsFirst) {
     game.SpellTable[1] = {.School = SchoolMage, .Level = 1, .Slot = 1, .Name = "FIRE", .Usage = UsageBattle};
     game.SpellTable[2] = {.School = SchoolMage, .Level = 1, .Slot = 2, .Name = "MAP", .Usage = UsageCamp};
-    game.SpellTable[3] = {.School = SchoolMage, .Level = 1, .Slot = 3, .Name = "UNKNOWN", .Usage = UsageBattle};
-    game.SpellTable[74] = {.School = SchoolPriest, .Level = 9, .Slot = 4, .Name = "HEAL", .Usage = UsageBattle};
+    game.SpellTable[3] = {
+        .School = SchoolMage, .Level = 1, .Slot = 3, .Name = "UNKNOWN", .Usage = UsageBattle};
+    game.SpellTable[74] = {
+        .School = SchoolPriest, .Level = 9, .Slot = 4, .Name = "HEAL", .Usage = UsageBattle};
     CharacterRecord& lord = AddCharacter(game, "A", ClassLord);
-    lord.SpellKnown(SchoolMage, 1, 1) = lord.SpellKnown(SchoolMage, 1, 2) = lord.SpellKnown(SchoolPriest, 9, 4) = true;
+    lord.SpellKnown(SchoolMage, 1, 1) = lord.SpellKnown(SchoolMage, 1, 2) =
+        lord.SpellKnown(SchoolPriest, 9, 4) = true;
     EXPECT_THAT(KnownSpells(game, lord, UsageBattle), ElementsAre(Choice{"HEAL", 74}, Choice{"FIRE", 1}));
 }
 

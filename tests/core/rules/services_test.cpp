@@ -33,11 +33,13 @@ TEST(Numbers, StopAtTheirLimitsAndRoundHalvesToEven) {
     EXPECT_EQ(age += 1'000, 32'767);
     EXPECT_EQ(gold += gold, Int32::Min);
     EXPECT_EQ(Int16(gold), -32'768);
-    EXPECT_THAT((std::array{RoundHalfEven(2.5), RoundHalfEven(3.5), RoundHalfEven(-0.5), RoundHalfEven(NAN)}), ElementsAre(2, 4, 0, 0));
+    EXPECT_THAT((std::array{RoundHalfEven(2.5), RoundHalfEven(3.5), RoundHalfEven(-0.5), RoundHalfEven(NAN)}),
+                ElementsAre(2, 4, 0, 0));
 }
 
 TEST(TextFormat, ColumnsLineUpInFullWidthAndKeepWhatIsTooLong) {
-    EXPECT_EQ(FullWidth(AlignLeft("ｶﾞﾊﾟｱﾞ", 5) + AlignRight(-12, 4) + AlignLeft("漢字a~", 2)), "ガパア゛　　－１２漢字ａ～");
+    EXPECT_EQ(FullWidth(AlignLeft("ｶﾞﾊﾟｱﾞ", 5) + AlignRight(-12, 4) + AlignLeft("漢字a~", 2)),
+              "ガパア゛　　－１２漢字ａ～");
     EXPECT_EQ(FullWidthOrNothing(0) + FullWidth(0), "０");
 }
 
