@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "core/rules/data_files.h"
 #include "core/rules/homecoming.h"
+#include "status/ui/character_window.h"
 
 namespace velmora {
 namespace {
@@ -30,6 +31,14 @@ MainWindow::MainWindow(GameFiles files, Dice& dice) : game_(std::move(files), di
 
     BeginRun(game_);
     ComeHome();
+}
+
+void MainWindow::ShowCharacter(int rosterIndex, StatusContext context) {
+    if (!dfrmStatus) {
+        dfrmStatus = new CharacterWindow(game_, this);
+        connect(dfrmStatus, &CharacterWindow::SteppedTo, &stage_.Party(), &PartyPanel::Select);
+    }
+    dfrmStatus->Show(game_.Roster[rosterIndex], context);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -56,6 +65,8 @@ void MainWindow::RestorePlacement() {
 void MainWindow::ConnectCore() {
     connect(&presenter_, &WindowPresenter::PartyChanged, &stage_.Party(), &PartyPanel::Draw);
     connect(&presenter_, &WindowPresenter::ViewChanged, &ending_, &EndingScreen::EraseAfterthought);
+    connect(&presenter_, &WindowPresenter::InspectRequested, this,
+            [this](int rosterIndex) { ShowCharacter(rosterIndex, ContextViewOnly); });
     connect(&ending_, &EndingScreen::Left, &castleTown_, &CastleTownScreen::OpenAtFirstEntry);
 }
 

@@ -10,9 +10,12 @@
 #include "core/ui/stage.h"
 #include "core/ui/window_presenter.h"
 #include "maze/rules/maze.h"
+#include "status/rules/character_commands.h"
 #include "town/ui/castle_town_screen.h"
 
 namespace velmora {
+
+class CharacterWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -22,6 +25,9 @@ public:
 
     Game& GetGame() { return game_; }
     Maze& GetMaze() { return maze_; }
+
+    /// Opens the character window, and returns once it has closed.
+    void ShowCharacter(int rosterIndex, StatusContext context);
 
 signals:
     /// The program is to end with this exit status.
@@ -43,6 +49,7 @@ private:
     Maze maze_;
     Stage stage_{game_, this};
 
+    CharacterWindow* dfrmStatus = nullptr;
     EndingScreen ending_{stage_};
     CastleTownScreen castleTown_{stage_};
 };

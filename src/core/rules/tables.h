@@ -22,6 +22,7 @@ constexpr int EncounterCount = 1250;
 constexpr int RecipeCount = 60;
 constexpr int MonsterActionCount = 20;
 constexpr NumberRange RosterSlots{1, RosterSize};
+constexpr NumberRange CastableSpells{1, CastableSpellCount};
 
 /// Going down the stairs takes one of these.
 inline constexpr std::array KeyItems{88, 89, 90, 91, 92, 93, 94};

@@ -34,6 +34,9 @@ public:
     /// Shows the panel and gives it the keyboard.
     void AskForMember(MemberRequest request);
 
+    /// Moves the selection to a marching position.
+    void Select(int position) { lstParty->SelectRow(position - 1); }
+
     /// Puts a text in a member's state column until the next Draw().
     void SetStateText(int position, const std::string& text);
 
