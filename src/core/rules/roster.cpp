@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-std::optional<int> FindFreeRosterSlot(const Game& game) {
-    for (const int slot : RosterSlots) {
+std::optional<int> FindFreeRosterSlot(const Game& game, int firstSlot) {
+    for (const int slot : NumberRange(firstSlot, RosterSize)) {
         if (!game.Roster[slot].InUse()) {
             return slot;
         }
@@ -17,8 +17,8 @@ std::optional<int> FindFreeRosterSlot(const Game& game) {
     return std::nullopt;
 }
 
-CharacterRecord* AddToRoster(Game& game, const CharacterRecord& character) {
-    const std::optional<int> slot = FindFreeRosterSlot(game);
+CharacterRecord* AddToRoster(Game& game, const CharacterRecord& character, int firstSlot) {
+    const std::optional<int> slot = FindFreeRosterSlot(game, firstSlot);
     if (!slot) {
         return nullptr;
     }
@@ -55,11 +55,7 @@ std::optional<int> FindCharacter(const Game& game, const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<std::string> AskName(Game& game, const std::string& message, const std::string& caption) {
-    const std::string typed = game.Ui.AskText(message, caption);
-    if (typed.empty()) {
-        return std::nullopt;
-    }
+std::optional<std::string> AcceptName(Game& game, const std::string& typed) {
     if (DecodeUtf8(typed).size() > MaxNameLength) {
         game.Ui.ShowMessageBox("名前は" + FullWidth(MaxNameLength) + "文字までです");
         return std::nullopt;
@@ -69,6 +65,11 @@ std::optional<std::string> AskName(Game& game, const std::string& message, const
         game.Ui.ShowMessageBox("名前に使えない文字が含まれています");
     }
     return name;
+}
+
+std::optional<std::string> AskName(Game& game, const std::string& message, const std::string& caption) {
+    const std::string typed = game.Ui.AskText(message, caption);
+    return typed.empty() ? std::nullopt : AcceptName(game, typed);
 }
 
 } // namespace velmora

@@ -38,6 +38,12 @@ void ListBox::AddRow(std::string caption, int value) {
     RowsChanged();
 }
 
+void ListBox::RemoveRow(int row) {
+    rows_.erase(rows_.begin() + row);
+    selected_.reset();
+    RowsChanged();
+}
+
 QRect ListBox::RowRect(int row) const {
     return {0, (row - verticalScrollBar()->value()) * LineHeight, viewport()->width(), LineHeight};
 }

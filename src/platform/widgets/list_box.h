@@ -26,6 +26,8 @@ public:
 
     void Clear();
     void AddRow(std::string caption, int value = 0);
+    /// None is selected afterwards.
+    void RemoveRow(int row);
     /// Replaces the rows by any range of things that have a Caption and a Value. None is selected.
     void SetRows(const auto& rows) {
         Clear();
