@@ -31,6 +31,8 @@ using ScrambledName = std::array<std::uint16_t, Length + 1>;
 /// Percentages. Up to ResFire, a value below 0 reflects and one above 100 absorbs.
 using Resistances = EnumArray<Int16, ResNone, ResErasure>;
 
+using AttributeValues = EnumArray<int, Attribute::St, Attribute::Luck>;
+
 /// The flag word of a carried item: where it is worn, and its marks.
 class ItemSlotFlags {
 public:
@@ -109,6 +111,12 @@ struct CharacterRecord {
     bool InUse() const { return Number > 0; }
     Int16& operator[](Attribute attribute) { return this->*Field(attribute); }
     Int16 operator[](Attribute attribute) const { return this->*Field(attribute); }
+    AttributeValues Attributes() const { return {{St, Iq, Pie, Vit, Agi, Luck}}; }
+    void SetAttributes(const AttributeValues& values) {
+        for (const Attribute attribute : AllAttributes) {
+            (*this)[attribute] = values[attribute];
+        }
+    }
 
 private:
     static constexpr Int16 CharacterRecord::*Field(Attribute attribute) {

@@ -83,11 +83,7 @@ PickOutcome CharacterPicking::Resume(CharacterRecord& character) {
     if (character.PartyId == 0) {
         character.PartyId = FreePartyId(game_);
     }
-    if (IsPartyWipedOut(game_, character.PartyId)) {
-        game_.Ui.ShowMessageBox("そのパーティーは全滅しています");
-        return PickOutcome::Stay;
-    }
-    return PickOutcome::Close;
+    return CheckPartyCanGoOn(game_, character.PartyId) ? PickOutcome::Close : PickOutcome::Stay;
 }
 
 PickOutcome CharacterPicking::Delete(CharacterRecord& character) {

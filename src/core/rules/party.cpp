@@ -116,6 +116,14 @@ bool IsPartyWipedOut(const Game& game, int partyId) {
     });
 }
 
+bool CheckPartyCanGoOn(Game& game, int partyId) {
+    const bool wipedOut = IsPartyWipedOut(game, partyId);
+    if (wipedOut) {
+        game.Ui.ShowMessageBox("そのパーティーは全滅しています");
+    }
+    return !wipedOut;
+}
+
 int FreePartyId(const Game& game) {
     const auto characters = game.Characters();
     int id = 1;

@@ -33,6 +33,8 @@ std::vector<Choice> MemberChoices(const Game& game);
 
 /// Whether nobody with that party id can go on; also when nobody has it.
 bool IsPartyWipedOut(const Game& game, int partyId);
+/// Whether that party may set out; says so when it is wiped out.
+bool CheckPartyCanGoOn(Game& game, int partyId);
 
 /// The smallest party id that no character holds.
 int FreePartyId(const Game& game);

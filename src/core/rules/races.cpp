@@ -64,12 +64,7 @@ RaceTraits TraitsOf(RaceCode race) {
     return found != Races.end() ? *found : RaceTraits{};
 }
 
-std::optional<AttributeValues> RaceBaseAttributes(RaceCode race, SexCode sex) {
-    const RaceTraits traits = TraitsOf(race);
-    if (traits.Race == RaceCode{}) {
-        return std::nullopt;
-    }
-    AttributeValues values{traits.BaseAttributes};
+AttributeValues WithSexBonus(AttributeValues values, SexCode sex) {
     if (sex == SexMale) {
         ++values[Attribute::St];
         ++values[Attribute::Vit];
@@ -78,6 +73,14 @@ std::optional<AttributeValues> RaceBaseAttributes(RaceCode race, SexCode sex) {
         ++values[Attribute::Luck];
     }
     return values;
+}
+
+std::optional<AttributeValues> RaceBaseAttributes(RaceCode race, SexCode sex) {
+    const RaceTraits traits = TraitsOf(race);
+    if (traits.Race == RaceCode{}) {
+        return std::nullopt;
+    }
+    return WithSexBonus({traits.BaseAttributes}, sex);
 }
 
 int RaceAttributeLimit(RaceCode race, Attribute attribute, AttributeLimit limit, SexCode sex) {

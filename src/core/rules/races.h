@@ -10,8 +10,6 @@
 
 namespace velmora {
 
-using AttributeValues = EnumArray<int, Attribute::St, Attribute::Luck>;
-
 struct Resistance {
     ResistIndex Against = ResNone;
     int Percent = 0;
@@ -28,6 +26,9 @@ struct RaceTraits {
 
 /// A code that is no race gets the defaults.
 RaceTraits TraitsOf(RaceCode race);
+
+/// A man is stronger and tougher by 1, a woman quicker and luckier.
+AttributeValues WithSexBonus(AttributeValues values, SexCode sex);
 
 /// The attributes that a character starts from, with the bonus of its sex; nothing for a code that is no
 /// race.
