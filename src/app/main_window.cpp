@@ -28,6 +28,7 @@ MainWindow::MainWindow(GameFiles files, Dice& dice) : game_(std::move(files), di
 
     ConnectCore();
     ConnectTown();
+    ConnectTrainingGrounds();
 
     BeginRun(game_);
     ComeHome();
@@ -70,7 +71,26 @@ void MainWindow::ConnectCore() {
     connect(&ending_, &EndingScreen::Left, &castleTown_, &CastleTownScreen::OpenAtFirstEntry);
 }
 
-void MainWindow::ConnectTown() {}
+void MainWindow::ConnectTown() {
+    connect(&castleTown_, &CastleTownScreen::TavernChosen, &tavern_, &TavernScreen::Open);
+    connect(&tavern_, &TavernScreen::InspectRequested, this,
+            [this](int rosterIndex) { ShowCharacter(rosterIndex, ContextTavern); });
+    connect(&tavern_, &TownScreen::Left, &castleTown_, &CastleTownScreen::Open);
+
+    connect(&castleTown_, &CastleTownScreen::EdgeOfTownChosen, &edgeOfTown_, &EdgeOfTownScreen::Open);
+    connect(&edgeOfTown_, &EdgeOfTownScreen::EndOfGameChosen, this, &QWidget::close);
+    connect(&edgeOfTown_, &TownScreen::Left, &castleTown_, &CastleTownScreen::OpenAtFirstEntry);
+}
+
+void MainWindow::ConnectTrainingGrounds() {
+    using Grounds = TrainingGroundsScreen;
+    connect(&edgeOfTown_, &EdgeOfTownScreen::TrainingGroundsChosen, &trainingGrounds_, &Grounds::Open);
+    connect(&trainingGrounds_, &Grounds::CreationChosen, &creation_, &CreationScreen::Open);
+    connect(&creation_, &CreationScreen::Finished, &trainingGrounds_, &Grounds::Open);
+    connect(&trainingGrounds_, &Grounds::InspectRequested, this,
+            [this](int rosterIndex) { ShowCharacter(rosterIndex, ContextTraining); });
+    connect(&trainingGrounds_, &TownScreen::Left, &castleTown_, &CastleTownScreen::Open);
+}
 
 void MainWindow::ComeHome() {
     setWindowTitle(TownCaption);

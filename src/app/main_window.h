@@ -12,6 +12,10 @@
 #include "maze/rules/maze.h"
 #include "status/rules/character_commands.h"
 #include "town/ui/castle_town_screen.h"
+#include "town/ui/creation_screen.h"
+#include "town/ui/edge_of_town_screen.h"
+#include "town/ui/tavern_screen.h"
+#include "town/ui/training_grounds_screen.h"
 
 namespace velmora {
 
@@ -40,6 +44,7 @@ private:
     void RestorePlacement();
     void ConnectCore();
     void ConnectTown();
+    void ConnectTrainingGrounds();
 
     /// Follows the rules' ReturnToCastle().
     void ComeHome();
@@ -52,6 +57,10 @@ private:
     CharacterWindow* dfrmStatus = nullptr;
     EndingScreen ending_{stage_};
     CastleTownScreen castleTown_{stage_};
+    TavernScreen tavern_{stage_};
+    EdgeOfTownScreen edgeOfTown_{stage_, maze_};
+    TrainingGroundsScreen trainingGrounds_{stage_};
+    CreationScreen creation_{stage_};
 };
 
 } // namespace velmora

@@ -1,0 +1,107 @@
+#include "support/window_test.h"
+
+namespace velmora {
+namespace {
+
+class TrainingGroundsWindow : public WindowTest {
+protected:
+    TrainingGroundsWindow() { Press("et"); }
+
+    void CreateNamed(const std::string& name) {
+        Press("c");
+        Type(name);
+        Press("\n");
+    }
+
+    void PressTimes(Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i) {
+            Press(key);
+        }
+    }
+};
+
+TEST_F(TrainingGroundsWindow, ComingHereDisbandsTheParty) {
+    Press("\b");
+    FormParty({"A", "B"});
+    Press("et");
+    EXPECT_THAT(Rows("lstParty"), IsEmpty());
+    EXPECT_EQ(game().Roster[2].Location, LocationFree);
+}
+
+TEST_F(TrainingGroundsWindow, EachEntryNeedsEnoughCharactersOrRoom) {
+    Press("i");
+    EXPECT_THAT(ReadMessages(), ElementsAre("キャラクターはいません"));
+    AddCharacter(game(), "alone");
+    Press("r");
+    EXPECT_THAT(ReadMessages(), ElementsAre("並び替えるキャラクターがいません"));
+    while (game().Characters().size() < RosterSize) {
+        AddCharacter(game(), "crowd");
+    }
+    Press("c");
+    EXPECT_THAT(ReadMessages(), ElementsAre("これ以上作れませんよ"));
+    EXPECT_EQ(Focused(), "lstProvingGrounds");
+}
+
+TEST_F(TrainingGroundsWindow, ANameIsRefusedOrSurvivesTheRosterFile) {
+    std::string longest;
+    for (int i = 0; i < MaxNameLength; ++i) {
+        longest += "あ";
+    }
+    for (const std::string& name : {std::string(), longest + "あ", std::string("😀")}) {
+        CreateNamed(name);
+        EXPECT_EQ(ReadMessages().size(), name.empty() ? 0U : 1U);
+        EXPECT_EQ(Focused(), "lstProvingGrounds");
+    }
+    dice.Script({1, 1, 1, 1, 1, 1});
+    CreateNamed(longest);
+    Press("\n\n\n");
+    PressTimes(Qt::Key_Right, 5);
+    Press("\n\n\n");
+    Restart();
+    ASSERT_EQ(game().Characters().size(), 1U);
+    EXPECT_EQ(game().Roster[1].Name, longest);
+}
+
+TEST_F(TrainingGroundsWindow, AnExistingNameOpensThatCharactersSheet) {
+    AddCharacter(game(), "Ann");
+    CreateNamed("Ann");
+    EXPECT_THAT(Rows("lstCommand"), ElementsAre("R)呪文書を読む", "L)戻る"));
+    Press("l");
+    EXPECT_EQ(Focused(), "lstProvingGrounds");
+    CreateNamed("ann");
+    EXPECT_EQ(Focused(), "lstMaking");
+}
+
+TEST_F(TrainingGroundsWindow, TheClassListTakesTheKeysOnlyOnceThePointsAreSpentOnAClass) {
+    dice.Script({1, 1, 1, 1, 1, 1});
+    CreateNamed("Ann");
+    Press("\b\n\n\n\b"); // A lawful man: St 9, and five points.
+    PressTimes(Qt::Key_Right, 3);
+    EXPECT_THAT(Rows("lstClass"), ElementsAre("戦士"));
+    Press("\n\t");
+    ClickRow("lstClass", 0);
+    EXPECT_EQ(Focused(), "lstStatus");
+
+    Press(Qt::Key_Left);
+    Press(Qt::Key_End);
+    PressTimes(Qt::Key_Right, 3);
+    EXPECT_THAT(TextsOf("lblPoint"), ElementsAre("11", "8", "6", "9", "9", "10"));
+    EXPECT_EQ(TextOf("lblBounasPoint"), "0");
+    Press("\n");
+    EXPECT_EQ(Focused(), "lstStatus");
+
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Right);
+    Press("\t");
+    EXPECT_EQ(SelectedRow("lstClass"), 0);
+    ClickRow("lstStatus", 2);
+    EXPECT_EQ(Focused(), "lstStatus");
+    Press("\n\n");
+    ClickRow("lstMaking", 1);
+    EXPECT_EQ(Focused(), "lstProvingGrounds");
+    EXPECT_THAT(game().Characters(), IsEmpty());
+}
+
+} // namespace
+} // namespace velmora
