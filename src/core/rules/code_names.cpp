@@ -45,6 +45,10 @@ std::string StatusName(StatusFlags status) {
     return {};
 }
 
+std::string RaceName(RaceCode race) {
+    return std::string(TraitsOf(race).Name);
+}
+
 std::string RaceAbbrev(RaceCode race) {
     return std::string(TraitsOf(race).Abbrev);
 }
@@ -56,6 +60,19 @@ std::string ClassName(ClassCode characterClass) {
 
 std::string AlignClassAbbrev(AlignmentCode alignment, ClassCode characterClass) {
     return AlignmentPrefix(alignment).append(TraitsOf(characterClass).Abbrev);
+}
+
+std::string AlignmentName(AlignmentCode alignment) {
+    switch (alignment) {
+    case AlignLawful: return "秩序";
+    case AlignNeutral: return "中立";
+    case AlignChaotic: return "混沌";
+    }
+    return {};
+}
+
+std::string SexName(SexCode sex) {
+    return sex == SexMale ? "男" : "女";
 }
 
 std::string AttributeName(Attribute attribute) {

@@ -17,6 +17,7 @@ struct Resistance {
 
 struct RaceTraits {
     RaceCode Race{};
+    std::string_view Name;
     std::string_view Abbrev;
     double ExpFactor = 1;
     int AC = 10;

@@ -68,7 +68,7 @@ void CharacterSheet::AddHeadline() {
     AddCaptioned({1.25, 1.25, 8}, "LV", Number(&CharacterRecord::Level));
     AddValue({12, 1.25, 6}, [](auto& shown) { return AlignClassAbbrev(shown.Alignment, shown.Class); });
     AddValue({20, 1.25, 4}, [](auto& shown) { return RaceAbbrev(shown.Race); });
-    AddValue({26, 1.25, 2}, [](auto& shown) { return shown.Sex == SexMale ? "男" : "女"; });
+    AddValue({26, 1.25, 2}, [](auto& shown) { return SexName(shown.Sex); });
     AddValue({30, 1.25, 12},
              [](auto& shown) { return "地下" + std::to_string(shown.DeepestFloor) + "階まで"; });
 }
