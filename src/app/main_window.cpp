@@ -16,6 +16,7 @@ namespace velmora {
 namespace {
 
 constexpr const char* TownCaption = "duvire";
+constexpr const char* MazeCaption = "Ｋｏｒｖｅｎｎｅｒｓ　Ｂｒｕｍｈａｌｄ　＃１　－Ｖｅｌｍｏｒａ－";
 
 } // namespace
 
@@ -27,6 +28,7 @@ MainWindow::MainWindow(GameFiles files, Dice& dice) : game_(std::move(files), di
     RestorePlacement();
 
     ConnectCore();
+    ConnectMaze();
     ConnectTown();
     ConnectTrainingGrounds();
 
@@ -65,10 +67,19 @@ void MainWindow::RestorePlacement() {
 
 void MainWindow::ConnectCore() {
     connect(&presenter_, &WindowPresenter::PartyChanged, &stage_.Party(), &PartyPanel::Draw);
+    connect(&presenter_, &WindowPresenter::HitPointsChanged, &stage_.Party(), &PartyPanel::SetHitPointsText);
     connect(&presenter_, &WindowPresenter::ViewChanged, &ending_, &EndingScreen::EraseAfterthought);
     connect(&presenter_, &WindowPresenter::InspectRequested, this,
             [this](int rosterIndex) { ShowCharacter(rosterIndex, ContextViewOnly); });
     connect(&ending_, &EndingScreen::Left, &castleTown_, &CastleTownScreen::OpenAtFirstEntry);
+}
+
+void MainWindow::ConnectMaze() {
+    connect(&presenter_, &WindowPresenter::ViewChanged, &view_, &FirstPersonView::DrawMazeView);
+    connect(&presenter_, &WindowPresenter::ViewChanged, &mazeScreen_, &MazeScreen::DrawHelpLine);
+    connect(&mazeScreen_, &MazeScreen::CampRequested, this,
+            [this](int rosterIndex) { ShowCharacter(rosterIndex, ContextCamp); });
+    connect(&mazeScreen_, &MazeScreen::CameHome, this, &MainWindow::ComeHome);
 }
 
 void MainWindow::ConnectTown() {
@@ -78,6 +89,7 @@ void MainWindow::ConnectTown() {
     connect(&tavern_, &TownScreen::Left, &castleTown_, &CastleTownScreen::Open);
 
     connect(&castleTown_, &CastleTownScreen::EdgeOfTownChosen, &edgeOfTown_, &EdgeOfTownScreen::Open);
+    connect(&edgeOfTown_, &EdgeOfTownScreen::MazeEntered, this, &MainWindow::ShowMaze);
     connect(&edgeOfTown_, &EdgeOfTownScreen::EndOfGameChosen, this, &QWidget::close);
     connect(&edgeOfTown_, &TownScreen::Left, &castleTown_, &CastleTownScreen::OpenAtFirstEntry);
 }
@@ -90,6 +102,11 @@ void MainWindow::ConnectTrainingGrounds() {
     connect(&trainingGrounds_, &Grounds::InspectRequested, this,
             [this](int rosterIndex) { ShowCharacter(rosterIndex, ContextTraining); });
     connect(&trainingGrounds_, &TownScreen::Left, &castleTown_, &CastleTownScreen::Open);
+}
+
+void MainWindow::ShowMaze() {
+    setWindowTitle(MazeCaption);
+    mazeScreen_.Open();
 }
 
 void MainWindow::ComeHome() {

@@ -10,6 +10,8 @@
 #include "core/ui/stage.h"
 #include "core/ui/window_presenter.h"
 #include "maze/rules/maze.h"
+#include "maze/ui/first_person_view.h"
+#include "maze/ui/maze_screen.h"
 #include "status/rules/character_commands.h"
 #include "town/ui/castle_town_screen.h"
 #include "town/ui/creation_screen.h"
@@ -43,9 +45,12 @@ protected:
 private:
     void RestorePlacement();
     void ConnectCore();
+    void ConnectMaze();
     void ConnectTown();
     void ConnectTrainingGrounds();
 
+    /// Follows the start or the resumption of an expedition.
+    void ShowMaze();
     /// Follows the rules' ReturnToCastle().
     void ComeHome();
 
@@ -56,6 +61,8 @@ private:
 
     CharacterWindow* dfrmStatus = nullptr;
     EndingScreen ending_{stage_};
+    FirstPersonView view_{stage_, maze_};
+    MazeScreen mazeScreen_{stage_, maze_};
     CastleTownScreen castleTown_{stage_};
     TavernScreen tavern_{stage_};
     EdgeOfTownScreen edgeOfTown_{stage_, maze_};

@@ -79,6 +79,7 @@ public:
     std::optional<int> SelectPartyMember(ItemPreview preview) override;
     std::optional<int> PickCharacter(PickerMode mode) override;
     void DrawPartyPanel() override { ++PanelDraws; }
+    void DrawHitPoints(int /*position*/, const std::string& /*text*/) override {}
     void DrawMazeView() override { ++ViewDraws; }
 
 private:

@@ -51,6 +51,8 @@ public:
 
     /// Shows the members as they are now. RefreshPartyPanel() rebuilds the party first.
     virtual void DrawPartyPanel() = 0;
+    /// Changes only the hit points shown for the member at that marching position.
+    virtual void DrawHitPoints(int position, const std::string& text) = 0;
     /// Shows what the party sees from where it is now, which in town is nothing.
     virtual void DrawMazeView() = 0;
 };

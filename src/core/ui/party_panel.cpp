@@ -74,6 +74,10 @@ void PartyPanel::SetStateText(int position, const std::string& text) {
     lblState.at(position - 1)->SetText(text);
 }
 
+void PartyPanel::SetHitPointsText(int position, const std::string& text) {
+    lblHP.at(position - 1)->SetText(text);
+}
+
 PartyPanel::Column PartyPanel::AddColumn(QHBoxLayout& columns, const char* name, const std::string& heading,
                                          int characters, Qt::Alignment alignment) {
     const int width = characters * CharWidth;

@@ -39,6 +39,8 @@ public:
 
     /// Puts a text in a member's state column until the next Draw().
     void SetStateText(int position, const std::string& text);
+    /// The same for its hit points.
+    void SetHitPointsText(int position, const std::string& text);
 
 private:
     using Column = std::array<Label*, MaxPartySize>;

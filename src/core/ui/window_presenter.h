@@ -26,10 +26,14 @@ public:
     std::optional<int> SelectPartyMember(ItemPreview preview) override;
     std::optional<int> PickCharacter(PickerMode mode) override;
     void DrawPartyPanel() override { emit PartyChanged(); }
+    void DrawHitPoints(int position, const std::string& text) override {
+        emit HitPointsChanged(position, text);
+    }
     void DrawMazeView() override { emit ViewChanged(); }
 
 signals:
     void PartyChanged();
+    void HitPointsChanged(int position, const std::string& text);
     void ViewChanged();
     /// From the character picker, which stays open underneath.
     void InspectRequested(int rosterIndex);

@@ -55,6 +55,14 @@ void HandlePartyWipeOut(Game& game) {
     ReturnToCastle(game);
 }
 
+bool EndIfWipedOut(Game& game) {
+    const bool wipedOut = IsPartyWipedOut(game, game.CurrentPartyId);
+    if (wipedOut) {
+        HandlePartyWipeOut(game);
+    }
+    return wipedOut;
+}
+
 void CheckTeleportLanding(Game& game) {
     if (!IsOnGrid(PartySquare(game))) {
         LandInStone(game);

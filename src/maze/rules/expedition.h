@@ -13,6 +13,9 @@ void StopExpedition(Game& game);
 /// The same for a party that has fallen, and says so.
 void HandlePartyWipeOut(Game& game);
 
+/// Runs HandlePartyWipeOut() if nobody can go on. Returns whether it did.
+bool EndIfWipedOut(Game& game);
+
 /// Judges where a teleport has put the party. Off the grid it is erased, and above the maze it dies; either
 /// is told and runs HandlePartyWipeOut(), after which the game is no longer InMaze().
 void CheckTeleportLanding(Game& game);

@@ -7,8 +7,7 @@ bool IsOnGrid(Square square) {
 }
 
 Square Ahead(Square from, FacingCode facing, int steps) {
-    static constexpr EnumArray<Square, FacingNorth, FacingWest> directions{
-        {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}}};
+    static constexpr ByFacing<Square> directions{{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}}};
     return {from.X + directions[facing].X * steps, from.Y + directions[facing].Y * steps};
 }
 

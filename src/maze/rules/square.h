@@ -45,6 +45,9 @@ enum class Side : std::uint8_t {
 using enum Side;
 using Sides = FlagSet<Side>;
 
+template <typename T>
+using ByFacing = EnumArray<T, FacingNorth, FacingWest>;
+
 inline constexpr std::array AllFacings{FacingNorth, FacingEast, FacingSouth, FacingWest};
 
 constexpr Side SideOf(FacingCode facing) {
@@ -53,6 +56,10 @@ constexpr Side SideOf(FacingCode facing) {
 
 constexpr FacingCode TurnedRight(FacingCode facing, int quarterTurns = 1) {
     return AllFacings.at((static_cast<int>(facing) + quarterTurns) % AllFacings.size());
+}
+
+constexpr FacingCode TurnedLeft(FacingCode facing) {
+    return TurnedRight(facing, AllFacings.size() - 1);
 }
 
 bool IsOnGrid(Square square);
