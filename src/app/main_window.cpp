@@ -80,6 +80,8 @@ void MainWindow::ConnectMaze() {
     connect(&mazeScreen_, &MazeScreen::CampRequested, this,
             [this](int rosterIndex) { ShowCharacter(rosterIndex, ContextCamp); });
     connect(&mazeScreen_, &MazeScreen::CameHome, this, &MainWindow::ComeHome);
+    connect(&chestScreen_, &ChestScreen::Finished, &mazeScreen_, &MazeScreen::WalkOn);
+    connect(&chestScreen_, &ChestScreen::ProgramEnded, this, [this] { emit Ended(EXIT_SUCCESS); });
 }
 
 void MainWindow::ConnectTown() {

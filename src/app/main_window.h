@@ -10,6 +10,7 @@
 #include "core/ui/stage.h"
 #include "core/ui/window_presenter.h"
 #include "maze/rules/maze.h"
+#include "maze/ui/chest_screen.h"
 #include "maze/ui/first_person_view.h"
 #include "maze/ui/maze_screen.h"
 #include "status/rules/character_commands.h"
@@ -63,6 +64,7 @@ private:
     EndingScreen ending_{stage_};
     FirstPersonView view_{stage_, maze_};
     MazeScreen mazeScreen_{stage_, maze_};
+    ChestScreen chestScreen_{stage_, maze_};
     CastleTownScreen castleTown_{stage_};
     TavernScreen tavern_{stage_};
     EdgeOfTownScreen edgeOfTown_{stage_, maze_};
