@@ -38,7 +38,10 @@ public:
     /// top.
     void ThenAlways(double fraction) { always_ = fraction; }
     /// Once the script has run out, draws come from the game's own generator.
-    void ThenSeeded(std::uint64_t seed) { seeded_.emplace(seed); }
+    void ThenSeeded(std::uint64_t seed) {
+        always_.reset();
+        seeded_.emplace(seed);
+    }
 
     double Fraction() override;
 
