@@ -1,0 +1,96 @@
+#include "desktop/desktop.h"
+
+#include <csignal>
+#include <fstream>
+#include <stdexcept>
+
+namespace velmora {
+namespace {
+
+constexpr int QuietMilliseconds = 40;
+
+/// Changes whenever the process runs.
+std::string Activity(qint64 process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string activity;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("State:") || line.find("ctxt_switches") != std::string::npos) {
+            activity += line;
+        }
+    }
+    return activity;
+}
+
+} // namespace
+
+std::string Output(const QString& command, const QStringList& arguments) {
+    QProcess process;
+    process.start(command, arguments);
+    if (!process.waitForFinished(-1)) {
+        throw std::runtime_error("cannot run " + command.toStdString());
+    }
+    return process.readAllStandardOutput().trimmed().toStdString();
+}
+
+Program::Program(const QString& command, const QStringList& arguments) {
+    process_.start(command, arguments);
+    if (!process_.waitForStarted()) {
+        throw std::runtime_error("cannot start " + command.toStdString());
+    }
+}
+
+Program::~Program() {
+    process_.terminate();
+    if (!process_.waitForFinished(2000)) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+}
+
+void Program::Settle() {
+    std::string before;
+    while (!ExitStatus()) {
+        const std::string now = Activity(process_.processId());
+        if (now == before && now.find("sleeping") != std::string::npos) {
+            return;
+        }
+        before = now;
+        process_.waitForFinished(QuietMilliseconds);
+    }
+}
+
+void Program::Signal(int signal) {
+    if (!ExitStatus()) {
+        kill(static_cast<pid_t>(process_.processId()), signal);
+        Settle();
+    }
+}
+
+std::optional<int> Program::ExitStatus() {
+    process_.waitForFinished(0);
+    return process_.state() == QProcess::NotRunning ? std::optional(process_.exitCode()) : std::nullopt;
+}
+
+std::string Program::ReadLine() {
+    while (!process_.canReadLine() && process_.waitForReadyRead()) {
+    }
+    return process_.readLine().trimmed().toStdString();
+}
+
+Desktop::Desktop() : server_("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}) {
+    qputenv("DISPLAY", (":" + server_.ReadLine()).c_str());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    windowManager_.emplace("openbox", QStringList{"--sm-disable", "--startup", "echo ready"});
+    windowManager_->ReadLine();
+}
+
+std::string Desktop::ActiveTitle() {
+    return Output("xdotool", {"getactivewindow", "getwindowname"});
+}
+
+bool Desktop::IsBoxOpen() {
+    const std::string window = Output("xdotool", {"getactivewindow"});
+    return !window.empty() && Output("xprop", {"-id", window.c_str(), "_NET_WM_STATE"}).find("MODAL") != std::string::npos;
+}
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+// A real X server with a window manager, and programs on it seen as a player sees them: from outside.
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QProcess>
+
+namespace velmora {
+
+/// Runs a command to its end and returns what it printed, without the last line break.
+std::string Output(const QString& command, const QStringList& arguments);
+
+/// A program that is ended when this goes out of scope.
+class Program {
+public:
+    explicit Program(const QString& command, const QStringList& arguments = {});
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    /// Waits until the program has ended, or has had nothing to do for a moment.
+    void Settle();
+    void Signal(int signal);
+    /// Nothing while it runs.
+    std::optional<int> ExitStatus();
+
+    std::string ReadLine();
+    std::string Errors() { return process_.readAllStandardError().toStdString(); }
+
+private:
+    QProcess process_;
+};
+
+/// Programs started while it lives appear on it.
+class Desktop {
+public:
+    Desktop();
+
+    /// The title of the window that has the keyboard; empty when none has.
+    static std::string ActiveTitle();
+    /// Whether that window is a modal one.
+    static bool IsBoxOpen();
+
+private:
+    Program server_;
+    std::optional<Program> windowManager_;
+};
+
+} // namespace velmora

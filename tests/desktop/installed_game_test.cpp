@@ -1,0 +1,155 @@
+// The release build, installed as ./play installs it and played with nothing but the keyboard.
+
+#include <algorithm>
+#include <csignal>
+
+#include <QDeadlineTimer>
+
+#include "core/rules/data_files.h"
+#include "desktop/desktop.h"
+#include "platform/system/files.h"
+#include "support/rules_test.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* TownTitle = "duvire";
+constexpr const char* MazeTitle = "Ｋｏｒｖｅｎｎｅｒｓ　Ｂｒｕｍｈａｌｄ　＃１　－Ｖｅｌｍｏｒａ－";
+
+class InstalledGame : public testing::Test {
+protected:
+    InstalledGame() {
+        qputenv("XDG_CONFIG_HOME", (folder.Path() / "settings").c_str());
+        qputenv("LC_ALL", "C.UTF-8");
+        Install();
+    }
+
+    void Install() { Output("cmake", {"--install", VELMORA_RELEASE_DIR, "--prefix", folder.Path().c_str()}); }
+    QString Executable() const { return (folder.Path() / "velmora").c_str(); }
+    SavedState Saved() const { return DecodeRoster(ReadFile(folder.Path() / RosterFileName).value()); }
+
+    void WaitUntil(const char* what, auto condition) {
+        for (const QDeadlineTimer deadline(std::chrono::seconds(20)); !condition(); game->Settle()) {
+            if (deadline.hasExpired()) {
+                throw std::runtime_error(std::string("waited in vain for ") + what);
+            }
+        }
+        game->Settle();
+    }
+    void WaitForWindow(const char* title) {
+        WaitUntil(title, [&] { return Desktop::ActiveTitle() == title; });
+    }
+    int WaitForExit() {
+        WaitUntil("the end", [&] { return game->ExitStatus(); });
+        return game->ExitStatus().value();
+    }
+
+    void Start() {
+        game.emplace(Executable());
+        WaitForWindow("Velmora");
+        Press("space");
+        WaitForWindow(TownTitle);
+    }
+
+    /// Key names as xdotool has them; those joined by commas come in one burst.
+    void Press(const QString& keys) {
+        for (const QString& burst : keys.split(' ')) {
+            Output("xdotool", QStringList{"key"} << burst.split(','));
+            game->Settle();
+        }
+    }
+
+    /// Human, lawful and male, with the bonus points on strength and then on what comes next.
+    void CreateFighter(char name) {
+        const QString raiseFully = QString("Right,").repeated(10) + "Down";
+        Press(QString("c %1 Return Return Return Return").arg(name));
+        Press(QString(raiseFully + ",").repeated(3) + "Return,Return,Return");
+    }
+
+    void CloseBoxes() {
+        while (Desktop::IsBoxOpen()) {
+            Press("Return");
+        }
+    }
+
+    /// Turns on the spot until something happens, fights on normal auto, and closes the window as soon as
+    /// the game allows it.
+    void LookForAFightAndClose() {
+        while (!Desktop::IsBoxOpen()) {
+            Press("Right,Right,Right,Right");
+        }
+        while (!game->ExitStatus()) {
+            CloseBoxes();
+            Press("alt+F4 o");
+        }
+    }
+
+    TemporaryFolder folder;
+    Desktop desktop;
+    std::optional<Program> game;
+};
+
+TEST_F(InstalledGame, IsPlayedFromTheTitleToABattleAndResumedAfterClosing) {
+    Start();
+    Press("e t");
+    for (const char name : std::string("abcdef")) {
+        CreateFighter(name);
+    }
+    Press("l k a Return Return Return Return Return Return c"); // The tavern.
+    Press("t 1 b w Return");                                    // The shop's first weapon.
+    CloseBoxes();
+    Press("Escape l l Escape e d");
+    WaitForWindow(MazeTitle);
+    Press("alt+F4");
+    ASSERT_EQ(WaitForExit(), 0);
+    const SavedState setOut = Saved();
+    ASSERT_EQ(std::ranges::count(setOut.Roster, 1, &CharacterRecord::Location), 6);
+    EXPECT_EQ(setOut.Roster[6].Name, "f");
+    EXPECT_EQ(ShippedFiles().ItemTable[setOut.Roster[1].Items[1]].Kind, KindWeapon);
+
+    // The dice are the real ones: what the party meets may be a trap, may run away, or may be the end of it.
+    const auto hasKills = [&] { return std::ranges::max(Saved().MonsterKillCounts) > 0; };
+    for (int attempt = 0; attempt < 10 && !hasKills(); ++attempt) {
+        ReplaceFile(folder.Path() / RosterFileName, EncodeRoster(setOut));
+        Install(); // As every ./play does, which must leave the characters alone.
+        Start();
+        Press("e o Return");
+        WaitForWindow(MazeTitle);
+        LookForAFightAndClose();
+        ASSERT_EQ(WaitForExit(), 0);
+    }
+    EXPECT_TRUE(hasKills());
+}
+
+TEST_F(InstalledGame, ASignalSavesUnlessABoxIsOpenAndASecondStartEndsAtOnce) {
+    int characters = 0;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        Start();
+        Press("e t");
+        CreateFighter(static_cast<char>('a' + characters));
+        game->Signal(signal);
+        EXPECT_EQ(WaitForExit(), 0);
+        EXPECT_TRUE(Saved().Roster[++characters].InUse());
+    }
+
+    Start();
+    EXPECT_EQ(QProcess::execute(Executable(), {}), 0);
+    Press("e t");
+    CreateFighter('z');
+    Press("c");
+    game->Signal(SIGTERM);
+    EXPECT_NE(WaitForExit(), 0);
+    EXPECT_FALSE(Saved().Roster[++characters].InUse());
+}
+
+TEST_F(InstalledGame, DamagedGameDataIsReportedInABoxAndEndsWithAFailure) {
+    ReplaceFile(folder.Path() / GameDataFileName, "short");
+    game.emplace(Executable(), QStringList{"without the title"});
+    WaitUntil("the box", Desktop::IsBoxOpen);
+    Press("Return");
+    EXPECT_EQ(WaitForExit(), 1);
+    EXPECT_THAT(game->Errors(), HasSubstr("Velmora2.DAT"));
+}
+
+} // namespace
+} // namespace velmora
