@@ -22,11 +22,15 @@ int Setting(const char* name, int usual) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : usual;
 }
 
-constexpr std::array SteeringKeys{Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down,
-                                  Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right};
-constexpr std::array RareKeys{Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
-                              Qt::Key_PageDown, Qt::Key_Delete, Qt::Key_Enter, Qt::Key_Minus, Qt::Key_Plus};
-constexpr std::array Texts{"1", "-1", "0", "2.5", "3000", "99999999999999999999", "-32768", "1e309", "１２", "さくら", "ｶﾞﾝﾀﾞﾙﾌ", "🐱", " "};
+constexpr std::array SteeringKeys{Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Space,
+                                  Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Down,   Qt::Key_Left,
+                                  Qt::Key_Right,  Qt::Key_Right};
+constexpr std::array RareKeys{Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Tab,      Qt::Key_Home,
+                              Qt::Key_End,    Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_Delete,
+                              Qt::Key_Enter,  Qt::Key_Minus,     Qt::Key_Plus};
+constexpr std::array Texts{"1",      "-1",    "0",    "2.5",    "3000",    "99999999999999999999",
+                           "-32768", "1e309", "１２", "さくら", "ｶﾞﾝﾀﾞﾙﾌ", "🐱",
+                           " "};
 
 class Monkey : public WindowTest {
 protected:
@@ -34,9 +38,11 @@ protected:
 
     /// Six veterans of every talent parked on the floor, and seven more resting in town.
     void SeatVeterans(int floor) {
-        for (const ClassCode characterClass : {ClassSamurai, ClassNinja, ClassThief, ClassSage, ClassPriest, ClassBard, ClassFighter,
-                                               ClassMage, ClassValkyrie, ClassLord, ClassSpellsword, ClassOnmyoji, ClassMonk}) {
-            CharacterRecord& veteran = AddCharacter(game(), "古参" + std::to_string(game().Characters().size()), characterClass);
+        for (const ClassCode characterClass :
+             {ClassSamurai, ClassNinja, ClassThief, ClassSage, ClassPriest, ClassBard, ClassFighter,
+              ClassMage, ClassValkyrie, ClassLord, ClassSpellsword, ClassOnmyoji, ClassMonk}) {
+            CharacterRecord& veteran =
+                AddCharacter(game(), "古参" + std::to_string(game().Characters().size()), characterClass);
             Enrich(veteran);
             if (veteran.Number <= MaxPartySize) {
                 veteran.Location = floor;
@@ -64,7 +70,8 @@ protected:
         }
         const std::string saved = EncodeRoster(game());
         EXPECT_TRUE(EncodeRoster(DecodeRoster(saved)) == saved);
-        std::cout << played_ << " events, by the control that had the keys: " << testing::PrintToString(visits_) << '\n';
+        std::cout << played_
+                  << " events, by the control that had the keys: " << testing::PrintToString(visits_) << '\n';
     }
 
 private:
@@ -96,7 +103,9 @@ private:
         ++played_;
         const int draw = Below(100);
         const auto* list = qobject_cast<ListBox*>(QApplication::focusWidget());
-        if (draw < 25 && list && list->RowCount() > 0) {
+        if (draw < 40 && Focused() == "lstStatus") {
+            Press(Qt::Key_Right); // There is no way out of a creation but to spend the bonus points.
+        } else if (draw < 25 && list && list->RowCount() > 0) {
             ClickAnywhereIn(*list->viewport());
         } else if (draw < 40 && QApplication::focusWidget()->testAttribute(Qt::WA_InputMethodEnabled)) {
             Type(AnyOf(Texts));
@@ -105,7 +114,7 @@ private:
         } else if (draw < 70) {
             HoldDown(AnyOf(SteeringKeys));
         } else if (draw < 84) {
-            Press(static_cast<Qt::Key>(Qt::Key_A + Below(26)));
+            PressLetter();
         } else if (draw < 88) {
             Press(static_cast<Qt::Key>(Qt::Key_0 + Below(10)));
         } else if (draw < 96) {
@@ -115,13 +124,25 @@ private:
         } else if (Below(4) == 0 && &TopWindow() != &Window()) {
             CloseTopWindow();
         } else {
-            OnGui([&] { Window().resize(600 + Below(900), 500 + Below(500)); });
+            Resize({600 + Below(900), 500 + Below(500)});
         }
+    }
+
+    /// Q ends an expedition, and would leave little time for one.
+    void PressLetter() {
+        const auto letter = static_cast<Qt::Key>(Qt::Key_A + Below(26));
+        Press(letter == Qt::Key_Q && Below(20) > 0 ? Qt::Key_Up : letter);
     }
 
     void HoldDown(Qt::Key key) {
         for (int repeats = Below(12); repeats >= 0 && !exitStatus; --repeats, ++played_) {
             Press(key);
+        }
+    }
+
+    void Resize(QSize size) {
+        if (!Window().isMaximized()) {
+            OnGui([&] { Window().resize(size); });
         }
     }
 

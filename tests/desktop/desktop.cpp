@@ -90,7 +90,8 @@ std::string Desktop::ActiveTitle() {
 
 bool Desktop::IsBoxOpen() {
     const std::string window = Output("xdotool", {"getactivewindow"});
-    return !window.empty() && Output("xprop", {"-id", window.c_str(), "_NET_WM_STATE"}).find("MODAL") != std::string::npos;
+    return !window.empty() &&
+           Output("xprop", {"-id", window.c_str(), "_NET_WM_STATE"}).find("MODAL") != std::string::npos;
 }
 
 } // namespace velmora

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const TemporaryFolder settings;
     qputenv("XDG_CONFIG_HOME", settings.Path().c_str());
     qputenv("XDG_RUNTIME_DIR", settings.Path().c_str());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_TEST_SCREEN);
     qputenv("QT_NO_GLIB", "1");
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
