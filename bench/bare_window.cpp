@@ -8,7 +8,6 @@ int main(int argc, char** argv) {
     QListWidget list;
     list.setFont(QFont("IPAMincho", 12));
     list.addItems({"酒場", "宿屋", "商店", "寺院", "星占所", "町外れ"});
-    list.resize(880, 660); // The game's smallest size; most of a window's memory is its pixels.
     list.show();
     return QApplication::exec();
 }
