@@ -94,6 +94,17 @@ void PutItem(const Game& game, CharacterRecord& character, int slot, int item, S
     }
 }
 
+void TransformItem(const Game& game, CharacterRecord& character, int slot, int item) {
+    if (item == 0) {
+        EmptyItemSlot(game, character, slot);
+        return;
+    }
+    character.Items[slot] = item;
+    if (character.ItemFlags[slot].IsWorn()) {
+        RefreshEquipmentStats(game, character);
+    }
+}
+
 void CompactItemSlots(CharacterRecord& character) {
     const auto closeGap = [](auto& bySlot, int slot) {
         std::shift_left(bySlot.begin() + slot, bySlot.end(), 1);

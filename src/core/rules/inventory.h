@@ -32,6 +32,8 @@ std::optional<int> SelectCharacterItem(Game& game, const CharacterRecord& charac
 void EmptyItemSlot(const Game& game, CharacterRecord& character, int slot);
 /// Replaces whatever the slot holds by an item that is not worn. Item 0 leaves it empty.
 void PutItem(const Game& game, CharacterRecord& character, int slot, int item, SlotMarks marks = {});
+/// Turns the item into another that is worn and marked as it was. Item 0 leaves the slot empty.
+void TransformItem(const Game& game, CharacterRecord& character, int slot, int item);
 
 /// Moves the items up over the empty slots in a single pass, so a run of empty slots leaves a gap for the
 /// next call to close.
