@@ -29,6 +29,7 @@ MainWindow::MainWindow(GameFiles files, Dice& dice) : game_(std::move(files), di
 
     ConnectCore();
     ConnectMaze();
+    ConnectBattle();
     ConnectTown();
     ConnectTrainingGrounds();
 
@@ -82,6 +83,14 @@ void MainWindow::ConnectMaze() {
     connect(&mazeScreen_, &MazeScreen::CameHome, this, &MainWindow::ComeHome);
     connect(&chestScreen_, &ChestScreen::Finished, &mazeScreen_, &MazeScreen::WalkOn);
     connect(&chestScreen_, &ChestScreen::ProgramEnded, this, [this] { emit Ended(EXIT_SUCCESS); });
+}
+
+void MainWindow::ConnectBattle() {
+    connect(&mazeScreen_, &MazeScreen::EncounterMet, &battleScreen_, &BattleScreen::Open);
+    connect(&battleScreen_, &BattleScreen::StatusRequested, this,
+            [this](int rosterIndex) { ShowCharacter(rosterIndex, ContextViewOnly); });
+    connect(&battleScreen_, &BattleScreen::ChestFound, &chestScreen_, &ChestScreen::Open);
+    connect(&battleScreen_, &BattleScreen::Finished, &mazeScreen_, &MazeScreen::WalkOn);
 }
 
 void MainWindow::ConnectTown() {

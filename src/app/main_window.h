@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "battle/ui/battle_screen.h"
 #include "core/rules/game.h"
 #include "core/ui/ending_screen.h"
 #include "core/ui/stage.h"
@@ -47,6 +48,7 @@ private:
     void RestorePlacement();
     void ConnectCore();
     void ConnectMaze();
+    void ConnectBattle();
     void ConnectTown();
     void ConnectTrainingGrounds();
 
@@ -64,6 +66,7 @@ private:
     EndingScreen ending_{stage_};
     FirstPersonView view_{stage_, maze_};
     MazeScreen mazeScreen_{stage_, maze_};
+    BattleScreen battleScreen_{stage_, maze_};
     ChestScreen chestScreen_{stage_, maze_};
     CastleTownScreen castleTown_{stage_};
     TavernScreen tavern_{stage_};

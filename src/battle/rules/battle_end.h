@@ -1,0 +1,17 @@
+// The end of a battle: the spoils of a victory, the step back of a flight, or the end of the party.
+
+#pragma once
+
+#include <optional>
+
+#include "battle/rules/battle.h"
+#include "maze/rules/chest.h"
+#include "maze/rules/maze.h"
+
+namespace velmora {
+
+/// Follows every outcome but NextRound. Returns the chest that a victory may leave; after a wipe-out the game
+/// is no longer InMaze().
+std::optional<Chest> FinishBattle(Game& game, Maze& maze, const Battle& battle, RoundOutcome outcome);
+
+} // namespace velmora
