@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "core/rules/party.h"
 #include "core/ui/stage.h"
 #include "support/window_test.h"
@@ -34,6 +37,10 @@ TEST_F(Dialogs, YesOrNoIsAnsweredByKeyOrButtonOnly) {
         }
     });
     Click(Find("fraInpBox"), {20, 40});
+    OnGui([] {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, {}, true);
+        QApplication::sendEvent(QApplication::focusWidget(), &held);
+    });
     Press(" yn\n\b");
     Press(Qt::Key_Escape);
     Click("lblYes");
