@@ -25,6 +25,10 @@ bool TakeLoot(Game& game, CharacterRecord& thief, const BattleMonster& victim) {
     return true;
 }
 
+bool YieldsToDispel(const BattleMonster& header, const CharacterRecord& member) {
+    return header.KindFlags == MonsterUndead && header.Identified && header.Level <= member.Level;
+}
+
 } // namespace
 
 void TryHide(Game& game, CharacterRecord& member) {
@@ -50,9 +54,8 @@ void TrySteal(Game& game, Battle& battle, CharacterRecord& member, std::optional
                            (stolen ? "そしてアイテムを盗んだ！" : "しかし何も持っていなかった"));
 }
 
-void DispelUndead(Game& game, Battle& battle, CharacterRecord& member, int group) {
-    const BattleMonster& header = battle.Group(group).Header;
-    if (header.KindFlags != MonsterUndead || member.Level < header.Level || !header.Identified) {
+void DispelUndead(Game& game, Battle& battle, CharacterRecord& member, std::optional<int> group) {
+    if (!group || !YieldsToDispel(battle.Group(*group).Header, member)) {
         game.Ui.ShowMessageBox(member.Name + "は呪いを解けなかった");
         return;
     }

@@ -15,6 +15,6 @@ void TrySteal(Game& game, Battle& battle, CharacterRecord& member, std::optional
 
 /// Works on a group that is known to be undead and nothing else, and of no higher level than the member. The
 /// dispelled leave no reward.
-void DispelUndead(Game& game, Battle& battle, CharacterRecord& member, int group);
+void DispelUndead(Game& game, Battle& battle, CharacterRecord& member, std::optional<int> group);
 
 } // namespace velmora

@@ -54,7 +54,7 @@ void RunMemberTurn(Game& game, Battle& battle, CommandRow& row) {
     case ActFight: FightWithAllAttacks(game, battle, member, row.CmdTarget); break;
     case ActSpell:
     case ActItem: ResolvePartySpell(game, battle, row); break;
-    case ActDispel: DispelUndead(game, battle, member, row.CmdTarget.value()); break;
+    case ActDispel: DispelUndead(game, battle, member, row.CmdTarget); break;
     case ActHide: TryHide(game, member); break;
     case ActBreath: BreatheFire(game, battle, member, row.CmdTarget); break;
     case ActSteal: TrySteal(game, battle, member, row.CmdTarget); break;
