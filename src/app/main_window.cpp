@@ -39,7 +39,7 @@ MainWindow::MainWindow(GameFiles files, Dice& dice) : game_(std::move(files), di
 
 void MainWindow::ShowCharacter(int rosterIndex, StatusContext context) {
     if (!dfrmStatus) {
-        dfrmStatus = new CharacterWindow(game_, this);
+        dfrmStatus = new CharacterWindow(game_, maze_, this);
         connect(dfrmStatus, &CharacterWindow::SteppedTo, &stage_.Party(), &PartyPanel::Select);
     }
     dfrmStatus->Show(game_.Roster[rosterIndex], context);

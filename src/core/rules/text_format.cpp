@@ -78,6 +78,10 @@ std::string FullWidthOrNothing(Amount number) {
     return number == 0 ? "" : FullWidth(number);
 }
 
+std::string DiceNotation(const DiceRoll& roll) {
+    return FullWidth(roll.Count) + "Ｄ" + FullWidth(roll.Sides) + "＋" + FullWidth(roll.Addend);
+}
+
 std::string AlignLeft(std::string_view text, int width) {
     return std::string(text) + Padding(text, width);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rules/dice.h"
 #include "core/rules/numbers.h"
 
 namespace velmora {
@@ -19,6 +20,9 @@ std::string FullWidth(Amount number);
 
 /// As FullWidth, but 0 shows no digit at all.
 std::string FullWidthOrNothing(Amount number);
+
+/// "２Ｄ６＋１".
+std::string DiceNotation(const DiceRoll& roll);
 
 std::string AlignLeft(std::string_view text, int width);
 std::string AlignRight(std::string_view text, int width);

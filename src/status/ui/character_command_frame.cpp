@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/widgets/style.h"
+
 namespace velmora {
 
-CharacterCommandFrame::CharacterCommandFrame(QWidget* parent) : Frame("fraCommand", parent, "コマンド") {}
+CharacterCommandFrame::CharacterCommandFrame(QWidget* parent) : Frame("fraCommand", parent, "コマンド") {
+    setFont(GameFont(9)); // For the caption only.
+    lstCommand->setFont(GameFont());
+}
 
 void CharacterCommandFrame::BuildCommandList(StatusContext context, const CharacterRecord& character) {
     std::vector offered = OfferedCommands(context, character);

@@ -1,0 +1,148 @@
+#include "status/ui/item_frame.h"
+
+#include <string>
+
+#include "core/rules/inventory.h"
+#include "core/rules/texts.h"
+#include "platform/widgets/keys.h"
+#include "status/rules/item_actions.h"
+#include "status/ui/cells.h"
+
+namespace velmora {
+namespace {
+
+constexpr Cells PromptCells{10, 6.25, 24, 6.5};
+
+struct ItemPrompt {
+    std::string Verb;
+    std::string Title;
+    std::string Question;
+};
+
+ItemPrompt PromptFor(CharacterCommand command) {
+    switch (command) {
+    case CharacterCommand::Give: return {"渡す", "アイテムを渡す", "どれを渡しますか？"};
+    case CharacterCommand::Drop: return {"捨てる", "アイテムを捨てる", ResText(Text::WhichToDrop)};
+    case CharacterCommand::Use: return {"使う", "アイテムを使う", ResText(Text::WhichToUse)};
+    case CharacterCommand::Identify: return {"識別", "アイテムの識別", ResText(Text::WhichToIdentify)};
+    default: return {"鑑定", "アイテムの鑑定", "どれを鑑定しますか？"};
+    }
+}
+
+} // namespace
+
+ItemFrame::ItemFrame(Game& game, QWidget* sheet) : Frame("fraItem", sheet, "アイテム"), game_(game) {
+    PlaceAt(PromptCells, fraTitle)->hide();
+    lblMsg2->SetColor(DimInkColor);
+    for (Label* label : {lblMsg1, lblMsg2}) {
+        connect(label, &Label::Clicked, this, &ItemFrame::Cancelled);
+    }
+    connect(lstItem, &ListBox::Cancelled, this, &ItemFrame::Cancelled);
+    connect(lstItem, &ListBox::Chosen, this, &ItemFrame::Pick);
+    lstItem->SetKeyHandler([this](Qt::Key key) { return HandleKey(key); });
+}
+
+void ItemFrame::ListItems(CharacterRecord& holder) {
+    holder_ = &holder;
+    CompactItemSlots(holder);
+    lstItem->SetRows(ItemRows(game_, holder));
+}
+
+bool ItemFrame::Ask(CharacterCommand command) {
+    const ItemPrompt prompt = PromptFor(command);
+    if (lstItem->RowCount() == 0) {
+        game_.Ui.ShowMessageBox("アイテムを持ってません", prompt.Verb);
+        return false;
+    }
+    if (command == CharacterCommand::Give) {
+        giveTarget_ = game_.Ui.SelectPartyMember(ItemPreview::Shown);
+        if (!giveTarget_) {
+            return false;
+        }
+    }
+    command_ = command;
+    fraTitle->SetCaption(prompt.Title);
+    lblMsg1->SetText(prompt.Question);
+    lblMsg2->SetText("ＥＳＣでやめる");
+    fraTitle->show();
+    lstItem->Ask();
+    if (command == CharacterCommand::Identify) {
+        SelectFirstUnidentified();
+    }
+    return true;
+}
+
+void ItemFrame::AskAgain() {
+    if (lstItem->RowCount() > 0) {
+        lstItem->Ask();
+    } else {
+        emit Cancelled();
+    }
+}
+
+void ItemFrame::Close() {
+    command_.reset();
+    fraTitle->hide();
+    lstItem->ClearSelection();
+}
+
+bool ItemFrame::HandleKey(Qt::Key key) {
+    if (const std::optional<int> digit = DigitOf(key); digit && *digit <= lstItem->RowCount()) {
+        lstItem->Choose(*digit - 1);
+        return true;
+    }
+    // Nothing is selected after a drop, so that holding Enter down cannot throw everything away.
+    return key == Qt::Key_Return && !lstItem->SelectedRow();
+}
+
+void ItemFrame::Pick(int slot) {
+    switch (command_.value()) {
+    case CharacterCommand::Give: Give(slot); break;
+    case CharacterCommand::Drop: Drop(slot); break;
+    case CharacterCommand::Identify: Identify(slot); break;
+    case CharacterCommand::Use: emit UseChosen(slot); break;
+    default: emit AppraisalChosen(slot);
+    }
+}
+
+void ItemFrame::Give(int slot) {
+    const GiftOutcome outcome = GiveItem(game_, *holder_, slot, game_.Roster[giveTarget_.value()]);
+    if (outcome == GiftOutcome::Given) {
+        ListItems(*holder_);
+        lstItem->SelectRow(slot - 1);
+    }
+    if (outcome == GiftOutcome::ReceiverFull || lstItem->RowCount() == 0) {
+        emit Ended();
+    }
+}
+
+void ItemFrame::Drop(int slot) {
+    if (const std::optional<std::string> notice = DropItem(game_, *holder_, slot)) {
+        lblMsg1->SetText(*notice);
+        lblMsg2->SetText({});
+        ListItems(*holder_);
+    }
+}
+
+void ItemFrame::Identify(int slot) {
+    switch (IdentifyItem(game_, *holder_, slot)) {
+    case Identification::KnownAlready: break;
+    case Identification::Failed: emit Ended(); break;
+    case Identification::Succeeded:
+        ListItems(*holder_);
+        SelectFirstUnidentified();
+        break;
+    }
+}
+
+void ItemFrame::SelectFirstUnidentified() {
+    for (int row = 0; row < lstItem->RowCount(); ++row) {
+        if (holder_->ItemFlags[lstItem->ValueAt(row)].Has(SlotUnidentified)) {
+            lstItem->SelectRow(row);
+            return;
+        }
+    }
+    lstItem->SelectRow(0);
+}
+
+} // namespace velmora
