@@ -4,12 +4,15 @@
 #include "core/rules/texts.h"
 
 namespace velmora {
+namespace {
 
 std::string FacingText(FacingCode facing) {
     static constexpr ByFacing<Text> texts{
         {Text::FacesNorth, Text::FacesEast, Text::FacesSouth, Text::FacesWest}};
     return ResText(texts[facing]);
 }
+
+} // namespace
 
 std::string AutoMapHeader(const Game& game, const Floor& floor) {
     const std::string square = "座標（ " + FullWidth(game.PartyX) + "、" + FullWidth(game.PartyY) + "）";

@@ -8,9 +8,6 @@
 
 namespace velmora {
 
-/// "北を向いています"
-std::string FacingText(FacingCode facing);
-
 /// Where the party is, and which way the stairs down lie, whether it has found them or not.
 std::string AutoMapHeader(const Game& game, const Floor& floor);
 
