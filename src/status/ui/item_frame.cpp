@@ -11,7 +11,7 @@
 namespace velmora {
 namespace {
 
-constexpr Cells PromptCells{10, 6.25, 24, 6.5};
+constexpr Cells PromptCells{10, 6.5, 26.5, 6.25};
 
 struct ItemPrompt {
     std::string Verb;

@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-constexpr Cells FrameCells{23, 0.75, 20.5, 8.5};
+constexpr Cells FrameCells{23, 1, 20.5, 8.5};
 constexpr int OffsetLength = 4;
 
 /// Takes digits and minus signs only, and has all of its text selected on entry, ready to be typed over.

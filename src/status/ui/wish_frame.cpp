@@ -7,7 +7,7 @@ namespace velmora {
 
 WishFrame::WishFrame(QWidget* parent) : Frame("fraWish", parent, "願いはなに？") {
     lstWish->SetRows(WishChoices());
-    PlaceAt({29.5, 0.75, 14, FramedHeight(lstWish->RowCount())}, this)->hide();
+    PlaceAt({29.5, 1, 14, FramedHeight(lstWish->RowCount())}, this)->hide();
 
     connect(lstWish, &ListBox::Chosen, this, &WishFrame::Chosen);
     connect(lstWish, &ListBox::Cancelled, this, &WishFrame::Cancelled);
