@@ -8,10 +8,6 @@
 
 namespace velmora {
 
-/// What a full healing takes from a member.
-constexpr StatusFlags StatusCurableMask{StatusSleep,    StatusParalyzed, StatusAfraid,  StatusConfused,
-                                        StatusFrozen,   StatusShocked,   StatusCharmed, StatusPoisoned,
-                                        StatusSilenced, StatusBlind,     StatusStoned};
 /// Fights its own side.
 constexpr StatusFlags StatusTurncoatMask{StatusConfused, StatusCharmed};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/rules/narration.h"
+#include "core/rules/cures.h"
 
 namespace velmora {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr int RaisingRoll = 6;
 constexpr int ResurrectingRoll = 5;
 
+constexpr const char* Revived = "生き返った";
+
 /// These tell the cast in a box of its own, and what came of it in the next.
 template <std::string (*Work)(Game&, CharacterRecord&)>
 void AfterCastLine(Game& game, const BattleCast& cast, CharacterRecord& ally) {
@@ -18,34 +21,25 @@ void AfterCastLine(Game& game, const BattleCast& cast, CharacterRecord& ally) {
     game.Ui.ShowMessageBox(Work(game, ally));
 }
 
-std::string Revive(CharacterRecord& ally, Amount hitPoints) {
-    ++ally.Rip;
-    ally.HP = hitPoints;
-    if (ally.Vit > 1) {
-        --ally.Vit;
-    }
-    return Sentence(ally, "生き返った");
-}
-
 std::string RaiseDead(Game& game, CharacterRecord& ally) {
-    if ((ally.Status & StatusGoneMask) != StatusDead) {
+    if (!CanBeRaised(ally)) {
         return ResText(Text::NothingHappened);
     }
     if (game.RollDice(1, ally.Vit) < RaisingRoll) {
         ally.Status = StatusAshes;
         return Sentence(ally, Text::TurnedToAshes);
     }
-    ally.Status.Remove(StatusDead);
-    return Revive(ally, 1);
+    RaiseToLife(ally);
+    return Sentence(ally, Revived);
 }
 
 std::string Resurrect(Game& game, CharacterRecord& ally) {
-    if (ally.Status.Has(StatusLost) || !ally.Status.HasAny(StatusGoneMask)) {
+    if (!CanBeResurrected(ally)) {
         return ResText(Text::NothingHappened);
     }
     if (game.RollDice(1, ally.Vit) >= ResurrectingRoll) {
-        ally.Status = ally.Status & StatusCursed;
-        return Revive(ally, ally.MaxHP);
+        RestoreToLife(ally);
+        return Sentence(ally, Revived);
     }
     if (ally.Status.Has(StatusAshes)) {
         ally.Status = {StatusDead, StatusLost};
@@ -55,9 +49,14 @@ std::string Resurrect(Game& game, CharacterRecord& ally) {
     return Sentence(ally, Text::TurnedToAshes);
 }
 
-template <StatusFlag... Cured>
+template <StatusFlag Cured>
 std::string Cure(Game& /*game*/, CharacterRecord& ally) {
-    ally.Status.Remove({Cured...});
+    ally.Status.Remove(Cured);
+    return Sentence(ally, ResText(Text::Recovered));
+}
+
+std::string CureMind(Game& /*game*/, CharacterRecord& ally) {
+    ally.Status.Remove(StatusMindMask);
     return Sentence(ally, ResText(Text::Recovered));
 }
 
@@ -94,8 +93,7 @@ constexpr std::array Aids{
     Aid{.Effect = EffectResurrect, .Work = AfterCastLine<Resurrect>},
     Aid{.Effect = EffectCureParalysis, .Work = AfterCastLine<Cure<StatusParalyzed>>},
     Aid{.Effect = EffectCurePoison, .Work = AfterCastLine<Cure<StatusPoisoned>>},
-    Aid{.Effect = EffectCureMind,
-        .Work = AfterCastLine<Cure<StatusAfraid, StatusSleep, StatusBlind, StatusConfused, StatusCharmed>>},
+    Aid{.Effect = EffectCureMind, .Work = AfterCastLine<CureMind>},
     Aid{.Effect = EffectGuardCritical, .Work = AfterCastLine<Guard<StatusCritGuard>>},
     Aid{.Effect = EffectGuardDrain, .Work = AfterCastLine<Guard<StatusDrainGuard>>},
 };

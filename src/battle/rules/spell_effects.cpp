@@ -5,6 +5,7 @@
 #include "battle/rules/afflictions.h"
 #include "battle/rules/deaths.h"
 #include "battle/rules/narration.h"
+#include "core/rules/cures.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,9 @@
 #include "battle/rules/afflictions.h"
 #include "battle/rules/deaths.h"
 #include "battle/rules/narration.h"
+#include "core/rules/cures.h"
 #include "core/rules/experience.h"
+#include "core/rules/spellbook.h"
 
 namespace velmora {
 namespace {
@@ -45,11 +47,8 @@ void HealParty(Game& game) {
 
 void RestorePartyMagic(Game& game) {
     for (CharacterRecord& member : game.Members()) {
-        for (const SpellSchool school : {SchoolMage, SchoolPriest}) {
-            for (const int level : SpellLevels) {
-                member.SpellPoints(school, level) = member.MaxSpellPoints(school, level);
-            }
-        }
+        RefillSpellPoints(member, SchoolMage);
+        RefillSpellPoints(member, SchoolPriest);
     }
 }
 

@@ -46,11 +46,15 @@ Int16& SpellPointsFor(CharacterRecord& character, const SpellRecord& spell) {
     return character.SpellPoints(spell.School, spell.Level);
 }
 
+void RefillSpellPoints(CharacterRecord& character, SpellSchool school, NumberRange levels) {
+    for (const int level : levels) {
+        character.SpellPoints(school, level) = character.MaxSpellPoints(school, level);
+    }
+}
+
 void RestoreSpellPoints(CharacterRecord& character) {
     for (const SpellSchool school : {SchoolMage, SchoolPriest, SchoolThird}) {
-        for (const int level : SpellLevels) {
-            character.SpellPoints(school, level) = character.MaxSpellPoints(school, level);
-        }
+        RefillSpellPoints(character, school);
     }
 }
 

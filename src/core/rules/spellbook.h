@@ -14,6 +14,8 @@ bool KnowsSpell(const CharacterRecord& character, const SpellRecord& spell);
 /// The points that casting the spell draws on.
 Int16& SpellPointsFor(CharacterRecord& character, const SpellRecord& spell);
 
+void RefillSpellPoints(CharacterRecord& character, SpellSchool school, NumberRange levels = SpellLevels);
+/// Refills every school.
 void RestoreSpellPoints(CharacterRecord& character);
 
 /// Tries every spell of the first so many levels of a school, each success adding a spell point as well.

@@ -23,12 +23,6 @@ void GrowYounger(CharacterRecord& character) {
     }
 }
 
-void RefillSpellPoints(CharacterRecord& character, SpellSchool school, NumberRange levels) {
-    for (const int level : levels) {
-        character.SpellPoints(school, level) = character.MaxSpellPoints(school, level);
-    }
-}
-
 void Transform(const Game& game, CharacterRecord& character, RaceCode race, AlignmentCode alignment) {
     character.Race = race;
     character.Alignment = alignment;

@@ -12,8 +12,6 @@ void RaiseAttribute(CharacterRecord& character, Attribute attribute);
 /// One year, down to fifteen.
 void GrowYounger(CharacterRecord& character);
 
-void RefillSpellPoints(CharacterRecord& character, SpellSchool school, NumberRange levels = SpellLevels);
-
 /// Gives the character another race and alignment. That takes everything off, cursed gear included, and
 /// decides anew what it can wear.
 void Transform(const Game& game, CharacterRecord& character, RaceCode race, AlignmentCode alignment);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/rules/cures.h"
 #include "core/rules/party.h"
 #include "core/rules/roster.h"
 #include "core/rules/text_format.h"
@@ -15,25 +16,12 @@ namespace {
 constexpr int LeastRollToRaise = 5;
 constexpr int LeastRollToResurrect = 4;
 
-constexpr StatusFlags MindAilments{StatusSleep, StatusAfraid, StatusConfused, StatusCharmed, StatusBlind};
-constexpr StatusFlags CuredByFullHeal = MindAilments | StatusParalyzed | StatusFrozen | StatusShocked |
-                                        StatusPoisoned | StatusSilenced | StatusStoned;
-
 /// Works on the target, and returns the message that tells what came of it.
 using Cure = std::string (*)(Game& game, const SpellRecord& spell, CharacterRecord& target);
 
 std::string TurnToAshes(CharacterRecord& target) {
     target.Status = StatusAshes;
     return target.Name + ResText(Text::TurnedToAshes);
-}
-
-std::string Revive(CharacterRecord& target, Amount hitPoints) {
-    target.HP = hitPoints;
-    ++target.Rip;
-    if (target.Vit > 1) {
-        --target.Vit;
-    }
-    return ResText(Text::Recovered);
 }
 
 /// The party closes ranks at once, so that nothing more can be handed to the blank record.
@@ -45,25 +33,25 @@ std::string Vanish(Game& game, CharacterRecord& target) {
 }
 
 std::string RaiseDead(Game& game, const SpellRecord& /*spell*/, CharacterRecord& target) {
-    if ((target.Status & StatusGoneMask) != StatusDead) {
+    if (!CanBeRaised(target)) {
         return ResText(Text::NothingHappened);
     }
     if (game.RollDice(1, target.Vit) < LeastRollToRaise) {
         return TurnToAshes(target);
     }
-    target.Status.Remove(StatusDead);
-    return Revive(target, 1);
+    RaiseToLife(target);
+    return ResText(Text::Recovered);
 }
 
 std::string Resurrect(Game& game, const SpellRecord& /*spell*/, CharacterRecord& target) {
-    if (target.Status.Has(StatusLost) || !target.Status.HasAny(StatusGoneMask)) {
+    if (!CanBeResurrected(target)) {
         return ResText(Text::NothingHappened);
     }
     if (game.RollDice(1, target.Vit) < LeastRollToResurrect) {
         return target.Status.Has(StatusAshes) ? Vanish(game, target) : TurnToAshes(target);
     }
-    target.Status = target.Status & StatusCursed;
-    return Revive(target, target.MaxHP);
+    RestoreToLife(target);
+    return ResText(Text::Recovered);
 }
 
 std::string HealFully(CharacterRecord& target) {
@@ -79,7 +67,7 @@ std::string Heal(Game& game, const SpellRecord& spell, CharacterRecord& target) 
         return target.Name + ResText(Text::Subject) + "病気なので回復できない";
     }
     if (spell.Effect == EffectFullHeal) {
-        target.Status.Remove(CuredByFullHeal);
+        target.Status.Remove(StatusCurableMask);
         return HealFully(target);
     }
     const int amount = game.RollDice(spell.EffectDice);
@@ -99,7 +87,7 @@ std::string CureOf(Game& /*game*/, const SpellRecord& /*spell*/, CharacterRecord
 }
 
 std::string CureMind(Game& /*game*/, const SpellRecord& /*spell*/, CharacterRecord& target) {
-    target.Status.Remove(MindAilments);
+    target.Status.Remove(StatusMindMask);
     return target.Name + ResText(Text::Subject) + ResText(Text::Recovered);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/rules/equipment_stats.h"
 #include "core/rules/inventory.h"
+#include "core/rules/spellbook.h"
 #include "core/rules/text_format.h"
 #include "core/rules/texts.h"
 #include "status/rules/boons.h"

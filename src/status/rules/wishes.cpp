@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/rules/experience.h"
+#include "core/rules/spellbook.h"
 #include "core/rules/texts.h"
 #include "status/rules/boons.h"
 #include "status/rules/teleport.h"
