@@ -61,12 +61,12 @@ protected:
         const int events = Setting("MONKEY_EVENTS", 1500);
         while (played_ < events) {
             const std::string control = Focused();
-            ASSERT_NE(control, "(nothing)") << "nothing takes the keys after event " << played_;
             ++visits_[TopWindow().objectName().toStdString() + "/" + control];
             Act();
             if (exitStatus) {
                 Restart();
             }
+            ASSERT_NE(Focused(), "(nothing)") << "after event " << played_ << ", in " << control;
         }
         const std::string saved = EncodeRoster(game());
         EXPECT_TRUE(EncodeRoster(DecodeRoster(saved)) == saved);
