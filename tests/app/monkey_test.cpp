@@ -65,6 +65,8 @@ protected:
             Act();
             if (exitStatus) {
                 Restart();
+            } else if (Window().isMinimized()) {
+                OnGui([&] { Window().showNormal(); });
             }
             ASSERT_NE(Focused(), "(nothing)") << "after event " << played_ << ", in " << control;
         }
@@ -141,7 +143,7 @@ private:
     }
 
     void Resize(QSize size) {
-        if (!Window().isMaximized()) {
+        if (!Window().isMaximized() && &TopWindow() == &Window()) {
             OnGui([&] { Window().resize(size); });
         }
     }

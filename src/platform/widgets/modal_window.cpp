@@ -41,6 +41,9 @@ bool ModalWindow::Run() {
         layout()->invalidate();
         layout()->activate();
     }
+    if (!focusWidget()) {
+        setFocus();
+    }
     setGeometry({CentredOver(owner, size()), size()});
 
     // Otherwise a click on another modal window would raise that one over this.
