@@ -9,10 +9,11 @@
 namespace velmora {
 namespace {
 
-/// Whether the key is that of any command, on offer or not.
+/// Those of all commands, on offer or not.
+constexpr std::string_view CommandKeys = "GBCFPSDUREHAKITO";
+
 bool IsCommandKey(Qt::Key key) {
-    return std::ranges::any_of(std::string_view("GBCFPSDUREHAKITO"),
-                               [&](char letter) { return letter == key; });
+    return std::ranges::any_of(CommandKeys, [&](char letter) { return letter == key; });
 }
 
 } // namespace
