@@ -59,10 +59,10 @@ InputStep AskSpellTarget(const Game& game, Battle& battle) {
     }
 }
 
-/// The first castable spell with that value in that field; else the blank one.
-int FindCastableSpell(const Game& game, auto field, const auto& value) {
+/// The blank spell when there is none.
+int SpellNamed(const Game& game, const std::string& name) {
     for (const int index : CastableSpells) {
-        if (game.SpellTable[index].*field == value) {
+        if (game.SpellTable[index].Name == name) {
             return index;
         }
     }
@@ -87,7 +87,7 @@ InputStep ChooseSpell(Game& game, Battle& battle) {
     CommandRow& row = AskedRow(battle);
     row.CmdAction = ActSpell;
     row.Label = InCapitals(game.SpellTable[*picked].Name);
-    row.CmdSpell = FindCastableSpell(game, &SpellRecord::Name, row.Label);
+    row.CmdSpell = SpellNamed(game, row.Label);
     return AskSpellTarget(game, battle);
 }
 
@@ -179,7 +179,7 @@ InputStep ChooseGroup(Game& game, Battle& battle, int row, PickedBy device) {
 InputStep ChooseItem(const Game& game, Battle& battle, int item) {
     CommandRow& row = AskedRow(battle);
     row.CmdItem = item;
-    row.CmdSpell = FindCastableSpell(game, &SpellRecord::Number, game.ItemTable.at(item).Spell);
+    row.CmdSpell = SpellOf(game, game.ItemTable.at(item)).value_or(0);
     row.Label = ResText(Text::Item);
     return AskSpellTarget(game, battle);
 }

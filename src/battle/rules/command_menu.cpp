@@ -5,6 +5,7 @@
 #include "battle/rules/weapons.h"
 #include "core/rules/code_names.h"
 #include "core/rules/inventory.h"
+#include "core/rules/spellbook.h"
 #include "core/rules/text_format.h"
 
 namespace velmora {
@@ -44,11 +45,6 @@ bool CanCast(const CharacterRecord& member) {
 bool CanDispel(const CharacterRecord& member) {
     const bool knight = member.Class == ClassValkyrie || member.Class == ClassLord;
     return member.Class == ClassPriest || (knight && member.Level >= FirstKnightlyDispelLevel);
-}
-
-bool CanUse(const CharacterRecord& member, const ItemRecord& item) {
-    return item.Spell != 0 && (item.Kind != KindInstrument || member.Class == ClassBard) &&
-           (item.Kind != KindTalisman || member.Class == ClassOnmyoji);
 }
 
 bool IsHelplessAt(const Game& game, int position) {
@@ -147,7 +143,7 @@ std::vector<BattleCommand> BuildCommandMenu(const Game& game, const Battle& batt
 std::vector<Choice> UsableItems(const Game& game, const CharacterRecord& member) {
     std::vector<Choice> items;
     for (const int slot : FilledSlots(member)) {
-        if (const ItemRecord& item = ItemIn(game, member, slot); CanUse(member, item)) {
+        if (const ItemRecord& item = ItemIn(game, member, slot); item.Spell != 0 && AnswersTo(item, member)) {
             items.push_back({ShownItemName(game, member, slot), item.Number});
         }
     }

@@ -90,4 +90,21 @@ std::optional<int> SelectSpell(Game& game, const CharacterRecord& caster, SpellU
     return game.Ui.SelectFromList(KnownSpells(game, caster, usage), "呪文を選んでください");
 }
 
+bool AnswersTo(const ItemRecord& item, const CharacterRecord& user) {
+    switch (item.Kind) {
+    case KindInstrument: return user.Class == ClassBard;
+    case KindTalisman: return user.Class == ClassOnmyoji;
+    default: return true;
+    }
+}
+
+std::optional<int> SpellOf(const Game& game, const ItemRecord& item) {
+    for (const int index : CastableSpells) {
+        if (item.Spell != 0 && game.SpellTable[index].Number == item.Spell) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace velmora

@@ -28,4 +28,10 @@ std::vector<Choice> KnownSpells(const Game& game, const CharacterRecord& caster,
 /// Lets the player choose among the KnownSpells, whatever the spell points.
 std::optional<int> SelectSpell(Game& game, const CharacterRecord& caster, SpellUsage usage);
 
+/// Whether the user can release the item's spell: an instrument takes a bard, and a talisman an onmyoji.
+bool AnswersTo(const ItemRecord& item, const CharacterRecord& user);
+
+/// The index in the SpellTable of the spell that the item casts.
+std::optional<int> SpellOf(const Game& game, const ItemRecord& item);
+
 } // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "core/rules/equipment_stats.h"
 #include "core/rules/inventory.h"
+#include "core/rules/spellbook.h"
 #include "core/rules/text_format.h"
 #include "core/rules/texts.h"
 
@@ -53,24 +54,6 @@ ItemUseOutcome ReadDictionary(Game& game) {
         return MonsterPageOf(game.MonsterTable[*monster]);
     }
     return BlankBook{};
-}
-
-bool AnswersTo(const ItemRecord& item, const CharacterRecord& user) {
-    switch (item.Kind) {
-    case KindInstrument: return user.Class == ClassBard;
-    case KindTalisman: return user.Class == ClassOnmyoji;
-    default: return true;
-    }
-}
-
-/// Its index in the SpellTable.
-std::optional<int> SpellOf(const Game& game, const ItemRecord& item) {
-    for (const int index : CastableSpells) {
-        if (item.Spell != 0 && game.SpellTable[index].Number == item.Spell) {
-            return index;
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace
