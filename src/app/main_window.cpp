@@ -112,6 +112,7 @@ void MainWindow::ConnectTrainingGrounds() {
     connect(&creation_, &CreationScreen::Finished, &trainingGrounds_, &Grounds::Open);
     connect(&trainingGrounds_, &Grounds::InspectRequested, this,
             [this](int rosterIndex) { ShowCharacter(rosterIndex, ContextTraining); });
+    connect(&trainingGrounds_, &Grounds::SaveFailed, this, [this] { emit Ended(EXIT_FAILURE); });
     connect(&trainingGrounds_, &TownScreen::Left, &castleTown_, &CastleTownScreen::Open);
 }
 

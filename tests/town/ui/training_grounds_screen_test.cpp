@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "support/laid_out_bytes.h"
 #include "support/window_test.h"
 
 namespace velmora {
@@ -101,6 +104,36 @@ TEST_F(TrainingGroundsWindow, TheClassListTakesTheKeysOnlyOnceThePointsAreSpentO
     ClickRow("lstMaking", 1);
     EXPECT_EQ(Focused(), "lstProvingGrounds");
     EXPECT_THAT(game().Characters(), IsEmpty());
+}
+
+TEST_F(TrainingGroundsWindow, EveryAnswerClosesTheClassListAndGivesTheMenuItsKeysBack) {
+    CharacterRecord& fighter = AddCharacter(game(), "Ann");
+    fighter.St = fighter.Agi = 12;
+    Press("g\n");
+    EXPECT_THAT(Rows("lstClassChange"), ElementsAre("戦士", "盗賊", "止める"));
+    ClickRow("lstProvingGrounds", 7);
+    Press("l\b");
+    EXPECT_EQ(Focused(), "lstProvingGrounds");
+
+    for (const auto& [row, keys] : {std::pair{0, " "}, {2, ""}, {1, "n"}, {1, "y "}}) {
+        EXPECT_EQ(fighter.Class, ClassFighter);
+        Press("g\n");
+        ClickRow("lstClassChange", row);
+        Press(keys);
+        EXPECT_EQ(Focused(), "lstProvingGrounds");
+        EXPECT_FALSE(IsShown("fraClassChange"));
+    }
+    EXPECT_EQ(fighter.Class, ClassThief);
+}
+
+TEST_F(TrainingGroundsWindow, GivingUpOnTheSaveAfterAReincarnationEndsTheProgramWithAFailure) {
+    std::ofstream(folder.Path() / "AOM1.DAT")
+        << LaidOutBytes(345).Put32(334, 1).Put16(342, 1).Bytes.replace(344, 1, "A");
+    std::filesystem::create_directories(folder.Path() / "Velmora1.DAT" / "in the way");
+    Press("t\n\n");
+    EXPECT_THAT(ReadMessages(), ElementsAre("Aは転生しました"));
+    Press("n");
+    EXPECT_EQ(exitStatus, EXIT_FAILURE);
 }
 
 } // namespace
