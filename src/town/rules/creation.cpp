@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/rules/code_names.h"
 #include "core/rules/races.h"
 #include "town/rules/class_requirements.h"
 #include "town/rules/novice.h"
@@ -10,7 +11,10 @@
 namespace velmora {
 namespace {
 
-enum class Verdict { Keep, Discard };
+enum Verdict { Keep, Discard };
+
+constexpr std::array OfferedRaces{RaceHuman, RaceElf,    RaceDwarf, RaceGnome, RaceHobbit,
+                                  RaceFairy, RaceDragon, RaceDemon, RaceAngel};
 
 struct BonusBand {
     int UpToSum;
@@ -32,8 +36,22 @@ int RollBonusPoints(Game& game) {
     return BonusBands.back().Points + sum - BonusBands.back().UpToSum;
 }
 
-Choice Offer(const char* caption, auto code) {
-    return {caption, static_cast<int>(code)};
+/// Two races go by other names here than elsewhere.
+std::string OfferedRaceName(RaceCode race) {
+    switch (race) {
+    case RaceDemon: return "悪魔";
+    case RaceAngel: return "天使";
+    default: return RaceName(race);
+    }
+}
+
+std::vector<Choice> Offer(const auto& codes, auto nameOf) {
+    std::vector<Choice> choices;
+    choices.reserve(codes.size());
+    for (const auto code : codes) {
+        choices.push_back({nameOf(code), static_cast<int>(code)});
+    }
+    return choices;
 }
 
 } // namespace
@@ -54,15 +72,12 @@ std::string Creation::Question() const {
 
 std::vector<Choice> Creation::Choices() const {
     switch (step_) {
-    case CreationStep::Race:
-        return {Offer("人間", RaceHuman),      Offer("エルフ", RaceElf),      Offer("ドワーフ", RaceDwarf),
-                Offer("ノーム", RaceGnome),    Offer("ホビット", RaceHobbit), Offer("フェアリー", RaceFairy),
-                Offer("ドラゴン", RaceDragon), Offer("悪魔", RaceDemon),      Offer("天使", RaceAngel)};
+    case CreationStep::Race: return Offer(OfferedRaces, OfferedRaceName);
     case CreationStep::Alignment:
-        return {Offer("秩序", AlignLawful), Offer("中立", AlignNeutral), Offer("混沌", AlignChaotic)};
-    case CreationStep::Sex: return {Offer("男", SexMale), Offer("女", SexFemale)};
+        return Offer(std::array{AlignLawful, AlignNeutral, AlignChaotic}, AlignmentName);
+    case CreationStep::Sex: return Offer(std::array{SexMale, SexFemale}, SexName);
     case CreationStep::Class: return OpenClasses(newStats_, newAlignment_, newSex_);
-    case CreationStep::Confirmation: return {Offer("はい", Verdict::Keep), Offer("いいえ", Verdict::Discard)};
+    case CreationStep::Confirmation: return {{"はい", Keep}, {"いいえ", Discard}};
     case CreationStep::Finished: break;
     }
     return {};
@@ -75,7 +90,7 @@ void Creation::Answer(int value) {
     case CreationStep::Sex: ChooseSex(static_cast<SexCode>(value)); break;
     case CreationStep::Class: ChooseClass(static_cast<ClassCode>(value)); break;
     case CreationStep::Confirmation:
-        if (static_cast<Verdict>(value) == Verdict::Keep) {
+        if (value == Keep) {
             CreateCharacter();
         }
         step_ = CreationStep::Finished;
