@@ -32,6 +32,7 @@ MainWindow::MainWindow(GameFiles files, Dice& dice) : game_(std::move(files), di
     ConnectBattle();
     ConnectTown();
     ConnectTrainingGrounds();
+    ConnectShops();
 
     BeginRun(game_);
     ComeHome();
@@ -119,6 +120,17 @@ void MainWindow::ConnectTrainingGrounds() {
 void MainWindow::ShowMaze() {
     setWindowTitle(MazeCaption);
     mazeScreen_.Open();
+}
+
+void MainWindow::ConnectShops() {
+    const auto connectShop = [this]<typename Shop>(auto chosen, Shop& shop) {
+        connect(&castleTown_, chosen, &shop, &Shop::Open);
+        connect(&shop, &TownScreen::Left, &castleTown_, &CastleTownScreen::Open);
+    };
+    connectShop(&CastleTownScreen::InnChosen, inn_);
+    connectShop(&CastleTownScreen::ShopChosen, shop_);
+    connectShop(&CastleTownScreen::TempleChosen, temple_);
+    connectShop(&CastleTownScreen::FortuneHouseChosen, fortuneHouse_);
 }
 
 void MainWindow::ComeHome() {

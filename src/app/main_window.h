@@ -18,7 +18,12 @@
 #include "town/ui/castle_town_screen.h"
 #include "town/ui/creation_screen.h"
 #include "town/ui/edge_of_town_screen.h"
+#include "town/ui/fortune_house_screen.h"
+#include "town/ui/inn_screen.h"
+#include "town/ui/shop_screen.h"
 #include "town/ui/tavern_screen.h"
+#include "town/ui/temple_screen.h"
+#include "town/ui/trade_screen.h"
 #include "town/ui/training_grounds_screen.h"
 
 namespace velmora {
@@ -51,6 +56,7 @@ private:
     void ConnectBattle();
     void ConnectTown();
     void ConnectTrainingGrounds();
+    void ConnectShops();
 
     /// Follows the start or the resumption of an expedition.
     void ShowMaze();
@@ -73,6 +79,11 @@ private:
     EdgeOfTownScreen edgeOfTown_{stage_, maze_};
     TrainingGroundsScreen trainingGrounds_{stage_};
     CreationScreen creation_{stage_};
+    InnScreen inn_{stage_};
+    ShopScreen shop_{stage_};
+    TempleScreen temple_{stage_};
+    FortuneHouseScreen fortuneHouse_{stage_};
+    TradeScreen trade_{stage_};
 };
 
 } // namespace velmora

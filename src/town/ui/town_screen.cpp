@@ -8,6 +8,11 @@ Frame* TownScreen::AddMenuFrame(const char* name, std::string caption) {
     return Place(new Frame(name, this, std::move(caption)), MenuPlacement);
 }
 
+ListBox* TownScreen::AddBareList(const char* name) {
+    return Place(new ListBox(name, this),
+                 {.Left = MenuPlacement.Left, .Top = MenuPlacement.Top, .Width = 0.8});
+}
+
 bool TownScreen::RequireParty() {
     if (game_.PartyMembers.empty()) {
         game_.Ui.ShowMessageBox(ResText(Text::NoParty));

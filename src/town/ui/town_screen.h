@@ -25,6 +25,8 @@ protected:
     static constexpr Placement MenuPlacement{.Left = 0.1, .Top = 0.25, .Width = 0.6};
 
     Frame* AddMenuFrame(const char* name, std::string caption);
+    /// A list without a frame, wide enough for rows of columns.
+    ListBox* AddBareList(const char* name);
 
     /// Whether there is a party; says so when there is none.
     bool RequireParty();
