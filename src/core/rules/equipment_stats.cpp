@@ -77,9 +77,9 @@ void RefreshEquipmentStats(const Game& game, CharacterRecord& character) {
 void ResetCurrentAC(const Game& game, CharacterRecord& character) {
     character.CurrentAC = character.AC;
     if (game.PartyEffects.Has(PartyEffectProtectStrong)) {
-        character.CurrentAC -= 5;
+        character.CurrentAC -= StrongProtection;
     } else if (game.PartyEffects.Has(PartyEffectProtect)) {
-        character.CurrentAC -= 3;
+        character.CurrentAC -= WeakProtection;
     }
 }
 

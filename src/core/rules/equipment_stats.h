@@ -24,6 +24,10 @@ void RecalcEquipment(const Game& game, CharacterRecord& character);
 /// Resets and recalculates in one, and keeps what a battle's spells have done to CurrentAC.
 void RefreshEquipmentStats(const Game& game, CharacterRecord& character);
 
+/// What the party's two protections take off the armour class.
+constexpr int WeakProtection = 3;
+constexpr int StrongProtection = 5;
+
 /// Sets CurrentAC to AC under the party's protection.
 void ResetCurrentAC(const Game& game, CharacterRecord& character);
 

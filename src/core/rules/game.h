@@ -18,6 +18,7 @@ constexpr int MaxPartySize = 6;
 constexpr int FrontRowSize = 3;
 /// The CurrentFloor of the castle town.
 constexpr int CastleFloor = LocationTownParty;
+constexpr int FirstFloor = 1;
 
 /// The contents of both data files, and the folder that they lie in.
 struct GameFiles : GameTables, SavedState {
@@ -54,7 +55,7 @@ struct Game : GameFiles {
     }
     int RollDice(const DiceRoll& roll) const { return RollDice(roll.Count, roll.Sides, roll.Addend); }
 
-    bool InMaze() const { return CurrentFloor >= 1; }
+    bool InMaze() const { return CurrentFloor >= FirstFloor; }
     int PartyCount() const { return static_cast<int>(PartyMembers.size()); }
 
     /// The member at a marching position, from 1.

@@ -1,5 +1,6 @@
 #include "status/rules/camp_spells.h"
 
+#include "core/rules/equipment_stats.h"
 #include "core/rules/inventory.h"
 #include "core/rules/spellbook.h"
 #include "core/rules/texts.h"
@@ -9,9 +10,6 @@
 
 namespace velmora {
 namespace {
-
-/// The dice count of a protection spell is the armour class that it gives.
-constexpr int StrongProtection = 5;
 
 bool PaySpellPoint(Game& game, CharacterRecord& caster, const SpellRecord& spell) {
     if (!KnowsSpell(caster, spell)) {
@@ -41,6 +39,7 @@ void StartPartyEffect(Game& game, PartyEffect effect, const std::string& message
     game.Ui.ShowMessageBox(message);
 }
 
+/// The strength, which is the spell's dice count, is the armour class that it gives.
 void Protect(Game& game, int strength) {
     const PartyEffect effect = strength == StrongProtection ? PartyEffectProtectStrong : PartyEffectProtect;
     if (game.PartyEffects.Has(effect)) {

@@ -76,13 +76,13 @@ bool PassWall(Game& game, Maze& maze) {
 
 void ReturnToFirstFloor(Game& game, Maze& maze) {
     game.Ui.ShowMessageBox(ResText(Text::Chanted));
-    MoveParty(game, 1, {});
+    MoveParty(game, FirstFloor, {});
     SetupFloor(game, maze);
 }
 
 void ReturnToEntrance(Game& game, Maze& maze) {
     ReturnToFirstFloor(game, maze);
-    MoveParty(game, 1, maze.UpStairs);
+    MoveParty(game, FirstFloor, maze.UpStairs);
 }
 
 } // namespace velmora

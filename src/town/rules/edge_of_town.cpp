@@ -8,8 +8,6 @@
 namespace velmora {
 namespace {
 
-constexpr int FirstFloor = 1;
-
 /// The members' own id counts as taken, so no two expeditions in a row have the same.
 void RenewPartyId(Game& game) {
     game.CurrentPartyId = FreePartyId(game);
