@@ -100,11 +100,18 @@ QSize ListBox::minimumSizeHint() const {
 }
 
 void ListBox::HandleKey(Qt::Key key) {
+    if (key == Qt::Key_Return) {
+        selected_ ? Choose(*selected_) : SelectRow(0);
+    } else if (IsBackKey(key)) {
+        emit Cancelled();
+    } else {
+        MoveSelection(key);
+    }
+}
+
+void ListBox::MoveSelection(Qt::Key key) {
     const int row = selected_.value_or(-1);
     switch (key) {
-    case Qt::Key_Return: selected_ ? Choose(row) : SelectRow(0); break;
-    case Qt::Key_Escape:
-    case Qt::Key_Backspace: emit Cancelled(); break;
     case Qt::Key_Up:
     case Qt::Key_Left: SelectRow(row - 1); break;
     case Qt::Key_Down:
@@ -119,7 +126,9 @@ void ListBox::HandleKey(Qt::Key key) {
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const Qt::Key key = KeyOf(*event);
-    if (!keyHandler_ || !keyHandler_(key)) {
+    if (event->isAutoRepeat() && !actsOnHeldKeys_) {
+        MoveSelection(key);
+    } else if (!keyHandler_ || !keyHandler_(key)) {
         HandleKey(key);
     }
 }

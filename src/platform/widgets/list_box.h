@@ -61,6 +61,8 @@ public:
     void SetHeightInRows(int rows);
     /// Shows no outline while the list is not asking.
     void HideIdleSelection() { outlinesIdleSelection_ = false; }
+    /// For a choice that cannot be undone: a key that is held down only moves the selection.
+    void RequireFreshPress() { actsOnHeldKeys_ = false; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -87,6 +89,7 @@ private:
         int Value;
     };
 
+    void MoveSelection(Qt::Key key);
     int RowsPerPage() const;
     void RowsChanged();
     void ScrollToSelection();
@@ -95,6 +98,7 @@ private:
     std::optional<int> selected_;
     std::optional<int> heightInRows_;
     bool outlinesIdleSelection_ = true;
+    bool actsOnHeldKeys_ = true;
     KeyHandler keyHandler_;
 };
 
