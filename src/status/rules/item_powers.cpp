@@ -141,6 +141,7 @@ void ReleaseItemPowers(Game& game, CharacterRecord& bearer) {
             BreakInto(game, bearer, slot, remains);
         }
     }
+    // A worn item that broke has had the rest added in already.
     ResetEquipmentStats(bearer, WornItems::Keep);
     RecalcEquipment(game, bearer);
 }

@@ -124,8 +124,9 @@ CampSequel GrantWayBack(Game& game, Maze& maze, CharacterRecord& caster) {
 
 std::vector<Choice> WishChoices() {
     std::vector<Choice> choices;
-    for (int wish = 0; wish < std::ssize(Wishes); ++wish) {
-        choices.push_back({Wishes[wish].Caption, wish});
+    choices.reserve(Wishes.size());
+    for (const Wish& wish : Wishes) {
+        choices.push_back({wish.Caption, static_cast<int>(choices.size())});
     }
     return choices;
 }

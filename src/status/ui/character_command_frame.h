@@ -16,7 +16,7 @@ class CharacterCommandFrame : public Frame {
 public:
     explicit CharacterCommandFrame(QWidget* parent);
 
-    /// The selection stays where it is unless the commands have changed.
+    /// The selection stays where it is, but there is none once the commands have changed.
     void BuildCommandList(StatusContext context, const CharacterRecord& character);
     /// Does nothing for a command that is not offered.
     void Select(CharacterCommand command);

@@ -54,8 +54,8 @@ void CharacterWindow::ConnectItems() {
 
 void CharacterWindow::ConnectSpellFrames() {
     connect(fraMove, &TeleportFrame::Entered, this, [this](const TeleportOffsets& offsets) {
-        TeleportParty(game_, maze_, offsets);
         accept();
+        TeleportParty(game_, maze_, offsets);
     });
     connect(fraMove, &TeleportFrame::Cancelled, this, [this] {
         game_.Ui.ShowMessageBox(ResText(Text::Oops));
@@ -85,18 +85,14 @@ void CharacterWindow::ShowStatus() {
     fraStatus->Show(*character_);
 }
 
-void CharacterWindow::Refresh() {
+void CharacterWindow::Resume() {
     ShowStatus();
     fraItem->ListItems(*character_);
     fraCommand->BuildCommandList(context_, *character_);
-}
-
-void CharacterWindow::Resume() {
-    Refresh();
     if (fraItem->IsAsking()) {
         fraItem->AskAgain();
     } else {
-        fraCommand->List().AskAgain();
+        fraCommand->List().setFocus();
     }
 }
 

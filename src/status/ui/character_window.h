@@ -38,11 +38,12 @@ private:
 
     void TurnTo(CharacterRecord& character);
     void ShowStatus();
-    void Refresh();
-    /// Gives the keyboard back to the item choice if that is still open, else to the commands.
+    /// Shows the character as it is now, and gives the keyboard back to the item choice if that is still
+    /// open, else to the commands.
     void Resume();
     void ResumeCommands();
     void CloseItemChoice();
+    /// While items are being given, and only then, a command can be clicked in the middle of the choice.
     void LetClicksSwitchLists(bool allowed);
 
     void RunCommand(CharacterCommand command);

@@ -39,6 +39,7 @@ ItemFrame::ItemFrame(Game& game, QWidget* sheet) : Frame("fraItem", sheet, "ã‚¢ã
     }
     connect(lstItem, &ListBox::Cancelled, this, &ItemFrame::Cancelled);
     connect(lstItem, &ListBox::Chosen, this, &ItemFrame::Pick);
+    lstItem->RequireFreshPress();
     lstItem->SetKeyHandler([this](Qt::Key key) { return HandleKey(key); });
 }
 
@@ -91,7 +92,7 @@ bool ItemFrame::HandleKey(Qt::Key key) {
         lstItem->Choose(*digit - 1);
         return true;
     }
-    // Nothing is selected after a drop, so that holding Enter down cannot throw everything away.
+    // Nothing is selected after a drop, and Enter does not change that: the next item has to be pointed out.
     return key == Qt::Key_Return && !lstItem->SelectedRow();
 }
 
@@ -111,6 +112,7 @@ void ItemFrame::Give(int slot) {
         ListItems(*holder_);
         lstItem->SelectRow(slot - 1);
     }
+    // A full receiver would refuse every other item too.
     if (outcome == GiftOutcome::ReceiverFull || lstItem->RowCount() == 0) {
         emit Ended();
     }

@@ -27,7 +27,8 @@ Label* ReadingPanel::AddLabel(const char* name, const Cells& cells, Qt::Alignmen
 }
 
 void ReadingPanel::keyPressEvent(QKeyEvent* event) {
-    if (const Qt::Key key = KeyOf(*event); key == Qt::Key_Escape || key == Qt::Key_Return) {
+    const Qt::Key key = KeyOf(*event);
+    if (!event->isAutoRepeat() && (key == Qt::Key_Escape || key == Qt::Key_Return)) {
         Close();
     }
 }

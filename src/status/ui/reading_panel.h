@@ -24,7 +24,9 @@ protected:
     /// Clicks go through the label to the panel.
     Label* AddLabel(const char* name, const Cells& cells, Qt::Alignment alignment = Qt::AlignLeft);
 
+    /// Neither the held key nor the double click that has opened the panel closes it again.
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* /*event*/) override {}
 
 private:
     void Close();

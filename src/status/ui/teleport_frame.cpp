@@ -2,13 +2,12 @@
 
 #include <QRegularExpressionValidator>
 
-#include "platform/widgets/label.h"
 #include "status/ui/cells.h"
 
 namespace velmora {
 namespace {
 
-constexpr Cells FrameCells{23, 1, 20.5, 8.5};
+constexpr Cells FrameCells{19.75, 1, 23.75, 8.5};
 constexpr int OffsetLength = 4;
 
 /// Takes digits and minus signs only, and has all of its text selected on entry, ready to be typed over.
@@ -32,7 +31,8 @@ TeleportFrame::TeleportFrame(QWidget* parent) : Frame("fraMove", parent, "転移
     Contents().setSpacing(CharWidth / 2);
     Add<Label>("lbl", "転移する値を入力してください\r\nマイナスで逆方向へ転移します", Qt::AlignHCenter);
     Contents().addLayout(boxes_);
-    Add<Label>("lbl", "Ｅｎｔｅｒで転移\nＥＳＣで中止", Qt::AlignHCenter)->SetColor(DimInkColor);
+    connect(AddHint("lblEnter", "Ｅｎｔｅｒで転移"), &Label::Clicked, this, &TeleportFrame::Enter);
+    connect(AddHint("lblEscape", "ＥＳＣで中止"), &Label::Clicked, this, &TeleportFrame::Cancelled);
     Reset();
 }
 
@@ -55,12 +55,20 @@ TextBox* TeleportFrame::AddBox(const char* name, const std::string& direction) {
     boxes_->addWidget(label);
     boxes_->addWidget(box);
     connect(box, &TextBox::Cancelled, this, &TeleportFrame::Cancelled);
-    connect(box, &TextBox::Entered, this, [this] {
-        emit Entered({.Down = ReadOffset(txtZMove->Text()),
-                      .East = ReadOffset(txtXMove->Text()),
-                      .South = ReadOffset(txtYMove->Text())});
-    });
+    connect(box, &TextBox::Entered, this, &TeleportFrame::Enter);
     return box;
+}
+
+Label* TeleportFrame::AddHint(const char* name, const std::string& text) {
+    auto* hint = Add<Label>(name, text, Qt::AlignHCenter);
+    hint->SetColor(DimInkColor);
+    return hint;
+}
+
+void TeleportFrame::Enter() {
+    emit Entered({.Down = ReadOffset(txtZMove->Text()),
+                  .East = ReadOffset(txtXMove->Text()),
+                  .South = ReadOffset(txtYMove->Text())});
 }
 
 } // namespace velmora

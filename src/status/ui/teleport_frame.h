@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/widgets/frame.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/text_box.h"
 #include "status/rules/teleport.h"
 
@@ -25,6 +26,8 @@ signals:
 
 private:
     TextBox* AddBox(const char* name, const std::string& direction);
+    Label* AddHint(const char* name, const std::string& text);
+    void Enter();
 
     QHBoxLayout* boxes_ = new QHBoxLayout;
     TextBox* txtZMove = AddBox("txtZMove", "下");

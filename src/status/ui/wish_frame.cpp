@@ -4,10 +4,17 @@
 #include "status/ui/cells.h"
 
 namespace velmora {
+namespace {
+
+/// Down to the foot of the commands, so that they do not read as more wishes.
+constexpr Cells FrameCells{30.25, 1, 13.25, 25.75};
+
+} // namespace
 
 WishFrame::WishFrame(QWidget* parent) : Frame("fraWish", parent, "願いはなに？") {
+    PlaceAt(FrameCells, this)->hide();
     lstWish->SetRows(WishChoices());
-    PlaceAt({29.5, 1, 14, FramedHeight(lstWish->RowCount())}, this)->hide();
+    lstWish->RequireFreshPress();
 
     connect(lstWish, &ListBox::Chosen, this, &WishFrame::Chosen);
     connect(lstWish, &ListBox::Cancelled, this, &WishFrame::Cancelled);

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "platform/widgets/list_box.h"
 #include "platform/widgets/text_box.h"
 #include "status/rules/item_actions.h"
 #include "status/ui/character_window_test.h"
@@ -44,6 +45,23 @@ protected:
         Press("s\n");
     }
 
+    /// One press, and the repeats that follow while the key stays down.
+    void Hold(Qt::Key key) {
+        Press(key);
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            OnGui([key] {
+                QKeyEvent event(QEvent::KeyPress, key, {}, {}, true);
+                QApplication::sendEvent(QApplication::focusWidget(), &event);
+            });
+        }
+    }
+
+    void DoubleClickRow(const char* list, int row) {
+        const auto& box = dynamic_cast<ListBox&>(Find(list));
+        const QPoint place = box.viewport()->mapTo(box.window(), box.RowRect(row).center());
+        OnGui([&] { QTest::mouseDClick(box.window()->windowHandle(), Qt::LeftButton, {}, place); });
+    }
+
     std::string Offset(const char* box) { return dynamic_cast<TextBox&>(Find(box)).Text(); }
 };
 
@@ -58,6 +76,29 @@ TEST_F(InCamp, ADigitDropsTheRowOfThatNumberAndEnterDropsNothingMore) {
     EXPECT_FALSE(IsShown("fraTitle"));
     EXPECT_EQ(Focused(), "lstCommand");
     EXPECT_EQ(SelectedRow("lstCommand"), 0);
+}
+
+TEST_F(InCamp, AHeldKeyOrADoubleClickActsOnlyOnce) {
+    game().MonsterKillCounts[1] = 1;
+    game().ItemTable[3].Spell = SpellOf(EffectWish).Number;
+    CampWith({1, 1, DictionaryItem, DictionaryItem, 2, 2, 3});
+    Press("d");
+    Hold(Qt::Key_1);
+    DoubleClickRow("lstItem", 0);
+    ASSERT_EQ(Rows("lstItem").size(), 5U);
+
+    Press("\bu");
+    Hold(Qt::Key_Return);
+    ASSERT_TRUE(IsShown("fraMonster"));
+    Press("\n");
+    DoubleClickRow("lstItem", 0);
+    ASSERT_TRUE(IsShown("fraMonster"));
+    Press("\n");
+
+    Hold(Qt::Key_Down);
+    Hold(Qt::Key_Return);
+    EXPECT_EQ(Focused(), "lstWish");
+    EXPECT_EQ(Sage().Level, 10);
 }
 
 TEST_F(InCamp, GivingGoesOnUntilNothingIsLeftOrACommandIsClicked) {
@@ -93,6 +134,7 @@ TEST_F(InCamp, IdentifyingMovesToTheNextUnknownItemUntilAFrightEndsIt) {
     EXPECT_THAT(ReadMessages(), ElementsAre("恐怖に犯された"));
     EXPECT_EQ(Focused(), "lstCommand");
     EXPECT_EQ(HotKeys(), "SETUPDNBRL");
+    EXPECT_EQ(SelectedRow("lstCommand"), std::nullopt);
 }
 
 TEST_F(InCamp, TheKeyThatClosesABooksPageDoesNotUseTheNextItem) {
@@ -180,7 +222,7 @@ TEST_F(InCamp, TheOffsetBoxesTakeFourDigitsOrSignsAndStartAtZeroInEachCamp) {
     });
     Click("txtYMove");
     Press("7");
-    Press(Qt::Key_Escape);
+    Click("lblEscape");
     EXPECT_THAT(ReadMessages(), ElementsAre("おおっと！"));
     Cast(EffectTeleport);
     EXPECT_EQ(Focused(), "txtZMove");
