@@ -18,6 +18,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/instance_lock.h"
+#include "platform/widgets/key_repeat_filter.h"
 #include "platform/widgets/style.h"
 
 namespace velmora {
@@ -61,6 +62,8 @@ int Main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(":/ICON"));
     ApplyGameStyle();
+    KeyRepeatFilter keyRepeats;
+    application.installEventFilter(&keyRepeats);
 
     TitleWindow frmTitle;
     if (withTitle) {
