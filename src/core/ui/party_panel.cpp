@@ -37,11 +37,11 @@ PartyPanel::PartyPanel(Game& game, QWidget* parent) : Frame("fraParty", parent),
     lblHP = AddColumn(*columns, "lblHP", "Ｈ．Ｐ", 7, Qt::AlignRight);
     lblState = AddColumn(*columns, "lblState", "Ｓｔａｔｅ", 7, Qt::AlignRight);
     setFixedSize(sizeHint());
+    LayOutCancelHint();
 
-    // The handlers are copied, since either may make a new request.
-    connect(lstParty, &ListBox::Chosen, this,
-            [this](int index) { MemberRequest(request_).OnPick(game_.Roster[index]); });
-    connect(lstParty, &ListBox::Cancelled, this, [this] { MemberRequest(request_).OnCancel(); });
+    connect(lstParty, &ListBox::Chosen, this, [this](int index) { Answer(&game_.Roster[index]); });
+    connect(lstParty, &ListBox::Cancelled, this, [this] { Answer(nullptr); });
+    connect(lblCancel, &Label::Clicked, this, [this] { Answer(nullptr); });
     lstParty->SetKeyHandler([this](Qt::Key key) { return PickByDigit(key); });
 }
 
@@ -67,6 +67,7 @@ void PartyPanel::Draw() {
 void PartyPanel::AskForMember(MemberRequest request) {
     request_ = std::move(request);
     show();
+    lblCancel->show();
     lstParty->Ask(request_.Position - 1);
 }
 
@@ -89,6 +90,27 @@ PartyPanel::Column PartyPanel::AddColumn(QHBoxLayout& columns, const char* name,
         column.addWidget(label);
     }
     return labels;
+}
+
+/// In the top border, over the gap between the first two headings.
+void PartyPanel::LayOutCancelHint() {
+    lblCancel->SetColor(DimInkColor);
+    lblCancel->setAutoFillBackground(true);
+    lblCancel->adjustSize();
+    lblCancel->move(NameWidth + CharWidth - lblCancel->width(), 0);
+    lblCancel->raise();
+    lblCancel->hide();
+}
+
+void PartyPanel::Answer(CharacterRecord* member) {
+    const MemberRequest request = request_; // A copy, as either handler may make a new request.
+    lblCancel->hide();
+    if (member) {
+        request.OnPick(*member);
+    } else {
+        request.OnCancel();
+    }
+    lblCancel->setVisible(lstParty->IsAsking());
 }
 
 bool PartyPanel::PickByDigit(Qt::Key key) {

@@ -47,11 +47,16 @@ private:
 
     Column AddColumn(QHBoxLayout& columns, const char* name, const std::string& heading, int characters,
                      Qt::Alignment alignment);
+    void LayOutCancelHint();
+    /// Hands the pick, or with null the cancel, to the screen that has asked.
+    void Answer(CharacterRecord* member);
     bool PickByDigit(Qt::Key key);
 
     Game& game_;
     MemberRequest request_;
     ListBox* lstParty = new ListBox("lstParty", this);
+    /// The mouse's way out, shown while the panel asks.
+    Label* lblCancel = new Label("lblCancel", this, " [ESC or BS]でキャンセル ");
     Column lblClass{};
     Column lblAC{};
     Column lblHP{};

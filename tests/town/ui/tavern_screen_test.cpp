@@ -31,6 +31,20 @@ TEST_F(TavernWindow, ARemovedMemberCanJoinAgainAtTheRear) {
     EXPECT_EQ(Focused(), "lstVethrandel");
 }
 
+TEST_F(TavernWindow, ThePartyListIsLeftByMouseAndADigitBeyondThePartyPicksItsLastMember) {
+    FormParty({"A", "B", "C"});
+    Press("kr");
+    Click("lblCancel");
+    EXPECT_EQ(Focused(), "lstBormagest");
+    EXPECT_FALSE(IsShown("lblCancel"));
+
+    Press("r7");
+    EXPECT_EQ(Focused(), "lstParty");
+    Press("5");
+    EXPECT_THAT(game().PartyMembers, ElementsAre(1, 2));
+    EXPECT_FALSE(IsShown("lblCancel"));
+}
+
 TEST_F(TavernWindow, ADigitInspectsThatMemberEvenFromTheRemoveEntry) {
     FormParty({"A", "B", "C"});
     Press("k");
