@@ -4,6 +4,7 @@
 
 #include "core/rules/code_names.h"
 #include "core/rules/text_format.h"
+#include "core/rules/texts.h"
 
 namespace velmora {
 namespace {
@@ -108,6 +109,13 @@ std::vector<Choice> MemberChoices(const Game& game) {
         choices.push_back({game.Roster[index].Name, index});
     }
     return choices;
+}
+
+bool RequireParty(Game& game) {
+    if (game.PartyMembers.empty()) {
+        game.Ui.ShowMessageBox(ResText(Text::NoParty));
+    }
+    return !game.PartyMembers.empty();
 }
 
 bool IsPartyWipedOut(const Game& game, int partyId) {

@@ -31,6 +31,9 @@ void ReorderParty(Game& game, std::span<const int> members);
 /// The members' names in marching order, with their roster indexes.
 std::vector<Choice> MemberChoices(const Game& game);
 
+/// Whether there is a party; says so when there is none.
+bool RequireParty(Game& game);
+
 /// Whether nobody with that party id can go on; also when nobody has it.
 bool IsPartyWipedOut(const Game& game, int partyId);
 /// Whether that party may set out; says so when it is wiped out.

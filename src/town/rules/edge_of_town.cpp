@@ -34,6 +34,9 @@ void DisbandParty(Game& game) {
 }
 
 bool EnterMaze(Game& game, Maze& maze) {
+    if (!RequireParty(game)) {
+        return false;
+    }
     RenewPartyId(game);
     if (!CheckPartyCanGoOn(game, game.CurrentPartyId)) {
         return false;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int FirstLevel = 1;
 constexpr NumberRange FirstSpellSlots{1, 3};
+constexpr int LearningDie = 10;
 constexpr int MostFirstPoints = 4;
 constexpr int AttributePointsPerSide = 4;
 
@@ -25,7 +26,7 @@ int LearnFirstSpells(Game& game, CharacterRecord& character, SpellSchool school)
     int learnt = 0;
     while (learnt == 0) {
         for (const int slot : FirstSpellSlots) {
-            if (game.RollDice(1, 10) > 5) {
+            if (game.RollDice(1, LearningDie) > LearningDie / 2) {
                 character.SpellKnown(school, FirstLevel, slot) = true;
                 ++learnt;
             }

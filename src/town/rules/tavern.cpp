@@ -21,6 +21,9 @@ void RemoveMember(Game& game, CharacterRecord& member) {
 }
 
 void DivideGold(Game& game) {
+    if (!RequireParty(game)) {
+        return;
+    }
     Amount total = 0;
     for (const CharacterRecord& member : game.Members()) {
         total += member.Gold;

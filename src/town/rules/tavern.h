@@ -12,8 +12,7 @@ void AddMembers(Game& game);
 /// The member rests in town and may join again.
 void RemoveMember(Game& game, CharacterRecord& member);
 
-/// Gives every member the same share of the party's gold; what does not divide is lost. There must be a
-/// party.
+/// Gives every member the same share of the party's gold; what does not divide is lost.
 void DivideGold(Game& game);
 
 } // namespace velmora

@@ -1,11 +1,13 @@
 #include "town/ui/castle_town_screen.h"
 
+#include "core/rules/party.h"
+
 namespace velmora {
 
 CastleTownScreen::CastleTownScreen(Stage& stage) : TownScreen(stage) {
     const auto withParty = [this](auto chosen) {
         return [this, chosen] {
-            if (RequireParty()) {
+            if (RequireParty(game_)) {
                 emit(this->*chosen)();
             }
         };

@@ -31,7 +31,7 @@ void EdgeOfTownScreen::Resume() {
 }
 
 void EdgeOfTownScreen::Descend() {
-    if (RequireParty() && EnterMaze(game_, maze_)) {
+    if (EnterMaze(game_, maze_)) {
         emit MazeEntered();
     }
 }

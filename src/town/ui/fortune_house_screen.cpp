@@ -1,5 +1,6 @@
 #include "town/ui/fortune_house_screen.h"
 
+#include "core/rules/party.h"
 #include "core/rules/texts.h"
 #include "town/rules/artificial_human.h"
 #include "town/rules/fusion.h"
@@ -77,7 +78,7 @@ void FortuneHouseScreen::ShowRanking(RankingKind kind) {
 }
 
 void FortuneHouseScreen::OpenFusion() {
-    if (RequireParty()) {
+    if (RequireParty(game_)) {
         donor_ = nullptr;
         ShowWorkshopList(ListFusionRecipes(game_));
     }

@@ -16,7 +16,7 @@ TavernScreen::TavernScreen(Stage& stage) : TownScreen(stage) {
         {.Caption = "A)仲 間 に 入 れ る", .Run = [this] { AddMembers(game_); }},
         {.Caption = "R)仲 間 か ら は ず す", .Run = [this] { AskForMember(&TavernScreen::Remove); }},
         {.Caption = "I)調 べ る", .Run = [this] { AskForMember(&TavernScreen::Inspect); }},
-        {.Caption = "G)お 金 を 山 分 け す る ", .Run = [this] { Divide(); }},
+        {.Caption = "G)お 金 を 山 分 け す る ", .Run = [this] { DivideGold(game_); }},
         {.Caption = "C)城 へ 戻 る ", .Run = [this] { emit Left(); }, .IsWayBack = true},
     });
     lstBormagest->SetKeyHandler([this](Qt::Key key) { return InspectByDigit(key); });
@@ -28,7 +28,7 @@ void TavernScreen::Open() {
 }
 
 void TavernScreen::AskForMember(MemberAction action) {
-    if (!RequireParty()) {
+    if (!RequireParty(game_)) {
         return;
     }
     const auto act = [this, action](CharacterRecord& member) {
@@ -55,12 +55,6 @@ void TavernScreen::Remove(CharacterRecord& member) {
 void TavernScreen::Inspect(CharacterRecord& member) {
     emit InspectRequested(static_cast<int>(member.Number));
     RefreshPartyPanel(game_);
-}
-
-void TavernScreen::Divide() {
-    if (RequireParty()) {
-        DivideGold(game_);
-    }
 }
 
 } // namespace velmora

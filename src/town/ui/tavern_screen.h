@@ -24,7 +24,6 @@ private:
     bool InspectByDigit(Qt::Key key);
     void Remove(CharacterRecord& member);
     void Inspect(CharacterRecord& member);
-    void Divide();
 
     Frame* fraBormagest = AddMenuFrame("fraBormagest", "カイーナ の 酒 場");
     Menu* lstBormagest = fraBormagest->Add<Menu>("lstBormagest");

@@ -1,5 +1,6 @@
 #include "town/ui/temple_screen.h"
 
+#include "core/rules/party.h"
 #include "core/rules/texts.h"
 #include "town/rules/temple.h"
 
@@ -31,7 +32,7 @@ void TempleScreen::AskForPatient(const std::string& wayOut) {
 
 void TempleScreen::AskForPayer(int patient) {
     // The party's last member may have paid for its own raising, and vanished.
-    if (!RequireParty()) {
+    if (!RequireParty(game_)) {
         return;
     }
     lbl->SetText("誰が助けますか？\r選んでください");

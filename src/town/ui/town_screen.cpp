@@ -1,7 +1,5 @@
 #include "town/ui/town_screen.h"
 
-#include "core/rules/texts.h"
-
 namespace velmora {
 
 Frame* TownScreen::AddMenuFrame(const char* name, std::string caption) {
@@ -11,13 +9,6 @@ Frame* TownScreen::AddMenuFrame(const char* name, std::string caption) {
 ListBox* TownScreen::AddBareList(const char* name) {
     return Place(new ListBox(name, this),
                  {.Left = MenuPlacement.Left, .Top = MenuPlacement.Top, .Width = 0.8});
-}
-
-bool TownScreen::RequireParty() {
-    if (game_.PartyMembers.empty()) {
-        game_.Ui.ShowMessageBox(ResText(Text::NoParty));
-    }
-    return !game_.PartyMembers.empty();
 }
 
 } // namespace velmora

@@ -28,9 +28,6 @@ protected:
     /// A list without a frame, wide enough for rows of columns.
     ListBox* AddBareList(const char* name);
 
-    /// Whether there is a party; says so when there is none.
-    bool RequireParty();
-
     Label* lbl = Place(new Label("lbl", this, "", Qt::AlignHCenter), {.Top = 0.05});
 };
 
