@@ -136,7 +136,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 void ListBox::mousePressEvent(QMouseEvent* event) {
     const int row = verticalScrollBar()->value() + event->pos().y() / LineHeight;
     if (event->button() == Qt::LeftButton && IsAsking() && row >= 0 && row < RowCount()) {
-        Choose(row);
+        actsOnFirstClick_ || row == selected_ ? Choose(row) : SelectRow(row);
     }
 }
 

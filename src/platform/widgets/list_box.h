@@ -63,6 +63,8 @@ public:
     void HideIdleSelection() { outlinesIdleSelection_ = false; }
     /// For a choice that cannot be undone: a key that is held down only moves the selection.
     void RequireFreshPress() { actsOnHeldKeys_ = false; }
+    /// For a list that is browsed: a click acts only on the row that is selected already.
+    void SelectOnFirstClick() { actsOnFirstClick_ = false; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -99,6 +101,7 @@ private:
     std::optional<int> heightInRows_;
     bool outlinesIdleSelection_ = true;
     bool actsOnHeldKeys_ = true;
+    bool actsOnFirstClick_ = true;
     KeyHandler keyHandler_;
 };
 

@@ -72,13 +72,15 @@ bool Sleep(Game& game, CharacterRecord& guest, const Room& room) {
 }
 
 StayOutcome CheckExperience(Game& game, CharacterRecord& guest) {
-    const Amount needed = ExpForNextLevel(guest.Level, guest.Class, guest.Race) - guest.Exp;
-    if (needed > 0) {
-        game.Ui.ShowMessageBox("次のＬＶまであと" + FullWidth(needed) + "ポイントです");
-        return StayOutcome::Rested;
+    if (IsLevelUpDue(guest)) {
+        GainLevel(game, guest, LevelUpPlace::Inn);
+        return StayOutcome::GainedLevel;
     }
-    GainLevel(game, guest, LevelUpPlace::Inn);
-    return StayOutcome::GainedLevel;
+    // A class without an experience table has nothing to reach.
+    if (const Amount needed = ExpForNextLevel(guest.Level, guest.Class, guest.Race) - guest.Exp; needed > 0) {
+        game.Ui.ShowMessageBox("次のＬＶまであと" + FullWidth(needed) + "ポイントです");
+    }
+    return StayOutcome::Rested;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/rules/code_names.h"
+#include "core/rules/cures.h"
 #include "core/rules/party.h"
 #include "core/rules/roster.h"
 #include "core/rules/text_format.h"
@@ -46,19 +47,10 @@ std::string PatientRow(const CharacterRecord& patient) {
                      AlignLeft(AlignRight(condition, 2), 4) + AlignRight(TempleFee(patient), 9));
 }
 
-void Restore(Game& game, CharacterRecord& patient) {
-    game.Ui.ShowMessageBox(ResText(Text::Recovered));
-    patient.Status = patient.Status & StatusCursed;
-    ++patient.Rip;
-    patient.HP = patient.MaxHP;
-    if (patient.Vit > 1) {
-        --patient.Vit;
-    }
-}
-
 void Raise(Game& game, CharacterRecord& patient) {
     if (game.RollDice(1, patient.Vit) > 1) {
-        Restore(game, patient);
+        game.Ui.ShowMessageBox(ResText(Text::Recovered));
+        RestoreToLife(patient);
     } else if (patient.Status.Has(StatusAshes)) {
         game.Ui.ShowMessageBox(patient.Name + ResText(Text::Subject) + ResText(Text::Vanished));
         EraseCharacter(patient);

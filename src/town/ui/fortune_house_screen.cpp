@@ -10,7 +10,8 @@ namespace velmora {
 
 FortuneHouseScreen::FortuneHouseScreen(Stage& stage) : TownScreen(stage) {
     lstRank->SetKeyHandler([this](Qt::Key key) { return HandleMenuKey(key); });
-    lstItem->SetKeyHandler([this](Qt::Key key) { return HandleWorkshopKey(key); });
+    lstItem->SelectOnFirstClick();
+    connect(lstItem, &ListBox::Chosen, this, &FortuneHouseScreen::Combine);
     connect(lstItem, &ListBox::Cancelled, this, &FortuneHouseScreen::ReturnToMenu);
     connect(lstItem, &ListBox::Highlighted, this, [this](int recipe) {
         if (!donor_) {
@@ -106,15 +107,10 @@ void FortuneHouseScreen::ShowWorkshopList(const std::vector<Choice>& rows) {
     lstItem->Ask();
 }
 
-bool FortuneHouseScreen::HandleWorkshopKey(Qt::Key key) {
-    // Enter alone acts. A click only selects, so that the recipes can be browsed with the mouse.
-    if (key == Qt::Key_Return && game_.Ui.AskYesNo("合体させて良いですか？")) {
-        Combine(lstItem->ValueAt(lstItem->SelectedRow().value()));
-    }
-    return key == Qt::Key_Return;
-}
-
 void FortuneHouseScreen::Combine(int value) {
+    if (!game_.Ui.AskYesNo("合体させて良いですか？")) {
+        return;
+    }
     if (!donor_) {
         FuseItems(game_, value);
     } else if (CreateArtificialHuman(game_, *donor_, value)) {

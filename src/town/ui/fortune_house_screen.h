@@ -33,7 +33,6 @@ private:
     void OfferItemsOf(CharacterRecord& member);
 
     void ShowWorkshopList(const std::vector<Choice>& rows);
-    bool HandleWorkshopKey(Qt::Key key);
     void Combine(int value);
 
     /// Whose items the workshop list shows; null while it shows the recipes.

@@ -10,7 +10,7 @@ namespace velmora {
 namespace {
 
 constexpr double LabelPoints = 11.25;
-constexpr double RowPoints = 9;
+constexpr double RowPoints = 10.5;
 constexpr int NarrowestList = 572;
 constexpr int VisibleRows = 17;
 

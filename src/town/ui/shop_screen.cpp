@@ -40,6 +40,7 @@ ShopScreen::ShopScreen(Stage& stage) : TownScreen(stage) {
     FillCategories();
     lstBuy->hide();
     lstShopItem->hide();
+    lstShopItem->RequireFreshPress();
     connect(lstShopItem, &ListBox::Chosen, this, &ShopScreen::PickItem);
     connect(lstShopItem, &ListBox::Cancelled, this, &ShopScreen::LeaveItemList);
 }

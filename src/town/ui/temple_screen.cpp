@@ -7,6 +7,7 @@
 namespace velmora {
 
 TempleScreen::TempleScreen(Stage& stage) : TownScreen(stage) {
+    lstTemple->RequireFreshPress();
     connect(lstTemple, &ListBox::Chosen, this, &TempleScreen::AskForPayer);
     connect(lstTemple, &ListBox::Cancelled, this, &TownScreen::Left);
 }

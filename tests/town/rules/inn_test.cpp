@@ -42,6 +42,13 @@ TEST_F(Inn, EachRoomChargesHealsAndAgesByTheWeek) {
     }
 }
 
+TEST_F(Inn, AClassWithoutAnExperienceTableGainsNoLevel) {
+    dice.ThenAlways(0);
+    guest.Class = ClassCode{3};
+    EXPECT_EQ(Stay(Kennel, ""), StayOutcome::Rested);
+    EXPECT_EQ(guest.Level, 1);
+}
+
 TEST_F(Inn, TheWeeksAreReadFromTheStartOfTheAnswer) {
     dice.ThenAlways(ScriptedDice::HighestFraction);
     const std::vector<std::pair<std::string, int>> cases{
