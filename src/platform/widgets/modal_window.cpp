@@ -23,6 +23,17 @@ QPoint CentredOver(const QWidget* owner, QSize size) {
             std::max(std::min(place.y(), desktop.bottom() + 1 - size.height()), desktop.top())};
 }
 
+/// Qt leaves the layouts of a hidden window as they were, and with them its size.
+void UpdateLayouts(QWidget& widget) {
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        UpdateLayouts(*child);
+    }
+    if (QLayout* layout = widget.layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
 } // namespace
 
 ModalWindow::ModalWindow(const char* name, QWidget* mainWindow, Border border)
@@ -38,8 +49,7 @@ bool ModalWindow::Run() {
     }
     if (layout()) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
-        layout()->invalidate();
-        layout()->activate();
+        UpdateLayouts(*this);
     }
     if (!focusWidget()) {
         setFocus();

@@ -29,6 +29,19 @@ TEST_F(Dialogs, AMessageClosesOnAClickOnItsFrameButNotOnItsText) {
     EXPECT_EQ(Focused(), "lstVethrandel");
 }
 
+TEST_F(Dialogs, EveryMessageIsCentredWhateverTheSizeOfTheOneBefore) {
+    const std::string messages[]{"short", std::string(90, 'w'), "short"};
+    OnGui([&] {
+        for (const std::string& message : messages) {
+            game().Ui.ShowMessageBox(message);
+        }
+    });
+    for (const std::string& message : messages) {
+        EXPECT_EQ(TopWindow().geometry().center().x(), Window().geometry().center().x()) << message;
+        Press(" ");
+    }
+}
+
 TEST_F(Dialogs, YesOrNoIsAnsweredByKeyOrButtonOnly) {
     std::vector<bool> answers;
     OnGui([&] {
