@@ -1,5 +1,6 @@
 #include "battle/rules/melee.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/rules/afflictions.h"
@@ -18,6 +19,15 @@ std::string BlowsText(const Blows& blows) {
 }
 
 } // namespace
+
+Amount RollBlowDamage(Game& game, Amount hits, const DiceRoll& dice) {
+    const Amount rolled = std::min(hits, Int16::Max / std::max<Amount>(dice.Count, 1));
+    Amount damage = 0;
+    for (Amount hit = 0; hit < rolled; ++hit) {
+        damage += game.RollDice(dice);
+    }
+    return rolled > 0 ? damage * hits / rolled : 0;
+}
 
 Melee::Melee(Game& game, const Combatant& attacker, const Combatant& target)
     : game_(game), attacker_(attacker), target_(target), headLine_(Sentence(attacker, Text::Attacks)) {}

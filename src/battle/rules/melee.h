@@ -27,6 +27,10 @@ struct Blows {
     Amount Damage = 0;
 };
 
+/// The damage of so many blows of these dice. A file may ask for a billion dice in one attack, so beyond as
+/// many as a single roll can have, the blows that have been rolled stand for the rest.
+Amount RollBlowDamage(Game& game, Amount hits, const DiceRoll& dice);
+
 /// Which of the two d100 of an infliction is drawn first.
 enum class FirstDie { Resistance, Chance };
 

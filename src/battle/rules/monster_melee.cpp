@@ -32,11 +32,8 @@ const CommandRow* DrawVictim(Game& game, const Battle& battle, const BattleMonst
 }
 
 Blows RollBlows(Game& game, const BattleMonster& monster) {
-    Blows blows{.Hits = game.RollDice(1, monster.Attacks)};
-    for (Amount hit = 0; hit < blows.Hits; ++hit) {
-        blows.Damage += game.RollDice(monster.DamageDice);
-    }
-    return blows;
+    const Amount hits = game.RollDice(1, monster.Attacks);
+    return {.Hits = hits, .Damage = RollBlowDamage(game, hits, monster.DamageDice)};
 }
 
 bool FightsBlind(const Battle& battle, const BattleMonster& monster) {

@@ -59,11 +59,13 @@ public:
         Blows blows{.Hits = AttacksPerRound(member_.Class, member_.Level)};
         if (weapon_) {
             blows.Hits = std::max<int>(game_.RollDice(1, blows.Hits), weapon_->MinHits);
+            blows.Damage = RollBlowDamage(game_, blows.Hits, weapon_->DamageDice);
+        } else {
+            for (Amount hit = 0; hit < blows.Hits; ++hit) {
+                blows.Damage += game_.RollDice(1, unarmedDie);
+            }
         }
-        for (Amount hit = 0; hit < blows.Hits; ++hit) {
-            blows.Damage += weapon_ ? game_.RollDice(weapon_->DamageDice) : game_.RollDice(1, unarmedDie);
-            blows.Damage += StrengthBonus(member_.St + Weapon().StBonus);
-        }
+        blows.Damage += std::max<Amount>(blows.Hits, 0) * StrengthBonus(member_.St + Weapon().StBonus);
         return blows;
     }
 
