@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/rules/monster_actions.h"
 #include "content/content.h"
 #include "content/curves.h"
 #include "content/vocabulary.h"
@@ -14,71 +15,69 @@ const Keys MonsterKeys{"name",  "unknown", "level",   "is",      "kinds",    "gr
 const Keys CurveNames{"hp",      "damage", "attacks",     "ac",  "strength",
                       "agility", "luck",   "spell_level", "exp", "gold"};
 
-constexpr int MeleeAction = 1;
-
 /// The code of a level-1 spell; the higher levels follow it.
-const Names<int> SpellActions{{"mage_spell", 2}, {"priest_spell", 11}};
+const Names<int> SpellActions{{"mage_spell", MonActMageSpell}, {"priest_spell", MonActPriestSpell}};
 
-const auto OtherActions = Numbered(20, {"flee",
-                                        "lullaby",
-                                        "paralysis_needles",
-                                        "poison_needles",
-                                        "body_blow",
-                                        "self_destruct",
-                                        "call_help",
-                                        "fire_breath",
-                                        "lightning_breath",
-                                        "cold_breath",
-                                        "acid_breath",
-                                        "charm_song",
-                                        "dust_smoke",
-                                        "smirk",
-                                        "smile",
-                                        "nightmare",
-                                        "hide",
-                                        "hellfire",
-                                        "will_o_wisp",
-                                        "blizzard",
-                                        "tidal_wave",
-                                        "thunderbolt",
-                                        "sonic_boom",
-                                        "absolute_zero",
-                                        "wave_fist",
-                                        "bodhisattva_palm",
-                                        "mind_flare",
-                                        "great_cut",
-                                        "earthquake",
-                                        "tornado",
-                                        "summon_rabbit",
-                                        "special_combo",
-                                        "ten_hit_combo",
-                                        "fourteen_slash",
-                                        "geyser",
-                                        "triple_geyser",
-                                        "meteor",
-                                        "satellite_fall",
-                                        "wheel_throw",
-                                        "other_dimension",
-                                        "biohazard",
-                                        "idle",
-                                        "great_escape",
-                                        "restore",
-                                        "jihad",
-                                        "megiddo_fire",
-                                        "grand_cross",
-                                        "asura_cut",
-                                        "ragnarok",
-                                        "divine_punishment",
-                                        "slaps",
-                                        "one_line_cut",
-                                        "rabbit_lullaby",
-                                        "whisper",
-                                        "erasure",
-                                        "near_death_all",
-                                        "break_weapon",
-                                        "break_armor",
-                                        "steal_and_flee",
-                                        "armageddon"});
+const auto OtherActions = Numbered<int>(MonActFlee, {"flee",
+                                                     "lullaby",
+                                                     "paralysis_needles",
+                                                     "poison_needles",
+                                                     "body_blow",
+                                                     "self_destruct",
+                                                     "call_help",
+                                                     "fire_breath",
+                                                     "lightning_breath",
+                                                     "cold_breath",
+                                                     "acid_breath",
+                                                     "charm_song",
+                                                     "dust_smoke",
+                                                     "smirk",
+                                                     "smile",
+                                                     "nightmare",
+                                                     "hide",
+                                                     "hellfire",
+                                                     "will_o_wisp",
+                                                     "blizzard",
+                                                     "tidal_wave",
+                                                     "thunderbolt",
+                                                     "sonic_boom",
+                                                     "absolute_zero",
+                                                     "wave_fist",
+                                                     "bodhisattva_palm",
+                                                     "mind_flare",
+                                                     "great_cut",
+                                                     "earthquake",
+                                                     "tornado",
+                                                     "summon_rabbit",
+                                                     "special_combo",
+                                                     "ten_hit_combo",
+                                                     "fourteen_slash",
+                                                     "geyser",
+                                                     "triple_geyser",
+                                                     "meteor",
+                                                     "satellite_fall",
+                                                     "wheel_throw",
+                                                     "other_dimension",
+                                                     "biohazard",
+                                                     "idle",
+                                                     "great_escape",
+                                                     "restore",
+                                                     "jihad",
+                                                     "megiddo_fire",
+                                                     "grand_cross",
+                                                     "asura_cut",
+                                                     "ragnarok",
+                                                     "divine_punishment",
+                                                     "slaps",
+                                                     "one_line_cut",
+                                                     "rabbit_lullaby",
+                                                     "whisper",
+                                                     "erasure",
+                                                     "near_death_all",
+                                                     "break_weapon",
+                                                     "break_armor",
+                                                     "steal_and_flee",
+                                                     "armageddon"});
 
 constexpr int MaxGroupSize = 9;
 /// A round counts initiative down from here, so anything quicker could miss its turn.
@@ -102,7 +101,7 @@ void ReadActions(const Entry& entry, int spellLevel, MonsterRecord& monster) {
         }
     }
     entry.Fit("the sum of the actions", static_cast<double>(actions.size()), 0, MonsterActionCount);
-    actions.resize(MonsterActionCount, MeleeAction);
+    actions.resize(MonsterActionCount, MonActMelee);
     std::ranges::copy(actions, monster.Actions.begin() + 1);
 }
 

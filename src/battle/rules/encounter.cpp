@@ -8,6 +8,7 @@
 #include "battle/rules/monster_list.h"
 #include "battle/rules/narration.h"
 #include "battle/rules/round.h"
+#include "core/rules/equipment_stats.h"
 #include "core/rules/party.h"
 
 namespace velmora {
@@ -61,6 +62,7 @@ void TurnChaotic(Game& game, CharacterRecord& member) {
         member.Resist[ResDark] = FullResistance;
         game.Ui.ShowMessageBox(Sentence(member, "堕天しました"));
     }
+    RefreshUnusableMarks(game, member);
 }
 
 RoundOutcome MeetFriendlyMonsters(Game& game, Battle& battle) {
@@ -69,6 +71,7 @@ RoundOutcome MeetFriendlyMonsters(Game& game, Battle& battle) {
         for (CharacterRecord& member : game.Members()) {
             if (HasChangeOfHeart(game) && member.Alignment == AlignChaotic) {
                 member.Alignment = AlignLawful;
+                RefreshUnusableMarks(game, member);
             }
         }
         return RoundOutcome::Parted;

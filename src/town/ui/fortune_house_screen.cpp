@@ -13,6 +13,7 @@ FortuneHouseScreen::FortuneHouseScreen(Stage& stage) : TownScreen(stage) {
     lstItem->SelectOnFirstClick();
     connect(lstItem, &ListBox::Chosen, this, &FortuneHouseScreen::Combine);
     connect(lstItem, &ListBox::Cancelled, this, &FortuneHouseScreen::ReturnToMenu);
+    CancelOnPromptClick(lstItem);
     connect(lstItem, &ListBox::Highlighted, this, [this](int recipe) {
         if (!donor_) {
             lbl->SetText(RecipePrompt(game_, recipe));

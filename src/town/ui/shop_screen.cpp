@@ -43,6 +43,7 @@ ShopScreen::ShopScreen(Stage& stage) : TownScreen(stage) {
     lstShopItem->RequireFreshPress();
     connect(lstShopItem, &ListBox::Chosen, this, &ShopScreen::PickItem);
     connect(lstShopItem, &ListBox::Cancelled, this, &ShopScreen::LeaveItemList);
+    CancelOnPromptClick(lstShopItem);
 }
 
 void ShopScreen::Open() {

@@ -10,6 +10,7 @@ TempleScreen::TempleScreen(Stage& stage) : TownScreen(stage) {
     lstTemple->RequireFreshPress();
     connect(lstTemple, &ListBox::Chosen, this, &TempleScreen::AskForPayer);
     connect(lstTemple, &ListBox::Cancelled, this, &TownScreen::Left);
+    CancelOnPromptClick(lstTemple);
 }
 
 void TempleScreen::Open() {

@@ -11,4 +11,12 @@ ListBox* TownScreen::AddBareList(const char* name) {
                  {.Left = MenuPlacement.Left, .Top = MenuPlacement.Top, .Width = 0.8});
 }
 
+void TownScreen::CancelOnPromptClick(ListBox* list) {
+    connect(lbl, &Label::Clicked, list, [list] {
+        if (list->IsAsking()) {
+            emit list->Cancelled();
+        }
+    });
+}
+
 } // namespace velmora

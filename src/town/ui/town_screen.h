@@ -28,6 +28,9 @@ protected:
     /// A list without a frame, wide enough for rows of columns.
     ListBox* AddBareList(const char* name);
 
+    /// A list without a way-back entry is left with the mouse by a click on the prompt, which names the keys.
+    void CancelOnPromptClick(ListBox* list);
+
     Label* lbl = Place(new Label("lbl", this, "", Qt::AlignHCenter), {.Top = 0.05});
 };
 

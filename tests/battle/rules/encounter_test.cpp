@@ -82,6 +82,8 @@ TEST_F(Encounter, ABackAttackFallsOnTheRearAndLeavesTheOrderAsItWas) {
 TEST_F(Encounter, AttackingFriendlyMonstersMayMakeAnAngelFall) {
     a.Race = RaceAngel;
     a.Alignment = AlignLawful;
+    DefineItem(game, 1, "光輪").RaceMask = RaceAngel;
+    const int halo = Carry(game, a, 1);
     Meet("M");
     ui.YesNoAnswers = {true};
     dice.Script({{3, 30}, {2, 20}});
@@ -90,6 +92,7 @@ TEST_F(Encounter, AttackingFriendlyMonstersMayMakeAnAngelFall) {
     EXPECT_EQ(a.Race, RaceDemon);
     EXPECT_EQ(a.Alignment, AlignChaotic);
     EXPECT_EQ(a.Resist[ResDark], 100);
+    EXPECT_TRUE(a.ItemFlags[halo].Has(SlotUnusable));
     EXPECT_TRUE(battle.SurpriseFlag);
 }
 

@@ -141,9 +141,13 @@ TEST_F(ShopScreens, AFusionThatUsesTheLastOrbRemovesTheArtificialHumanFromTheMen
     EXPECT_THAT(TextOf("lbl"), HasSubstr(game().ItemTable[SpiritOrbItem].Name));
     Press("\nn");
     EXPECT_TRUE(PartyHasSpiritOrb(game()));
-    Press("\ny");
+    ClickRow("lstItem", 1);
+    ClickRow("lstItem", 0);
+    EXPECT_EQ(Focused(), "lstItem") << "a first click only shows the recipe";
+    ClickRow("lstItem", 0);
+    Click("lblYes");
     ReadMessages();
-    Press("\b");
+    Click("lbl");
     EXPECT_EQ(Focused(), "lstRank");
     EXPECT_THAT(Rows("lstRank"), SizeIs(11));
 }
