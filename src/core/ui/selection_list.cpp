@@ -38,13 +38,8 @@ SelectionList::SelectionList(const Game& game, QWidget* mainWindow)
             PreviewItems(game_.Roster[value]);
         }
     });
-    lst->SetKeyHandler([this](Qt::Key key) {
-        const bool nothingToChoose = key == Qt::Key_Return && lst->RowCount() == 0;
-        if (nothingToChoose) {
-            reject();
-        }
-        return nothingToChoose;
-    });
+    connect(fraClassChange, &Frame::Clicked, this, &SelectionList::CancelIfEmpty);
+    lst->SetKeyHandler([this](Qt::Key key) { return key == Qt::Key_Return && CancelIfEmpty(); });
 }
 
 std::optional<int> SelectionList::Select(const std::vector<Choice>& choices, const std::string& prompt,
@@ -60,6 +55,14 @@ std::optional<int> SelectionList::Select(const std::vector<Choice>& choices, con
     }
     lst->Ask();
     return Run() ? std::optional(lst->ValueAt(lst->SelectedRow().value())) : std::nullopt;
+}
+
+bool SelectionList::CancelIfEmpty() {
+    const bool nothingToChoose = lst->RowCount() == 0;
+    if (nothingToChoose) {
+        reject();
+    }
+    return nothingToChoose;
 }
 
 void SelectionList::PreviewItems(const CharacterRecord& member) {

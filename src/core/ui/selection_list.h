@@ -25,6 +25,7 @@ public:
                               ItemPreview preview);
 
 private:
+    bool CancelIfEmpty();
     void PreviewItems(const CharacterRecord& member);
 
     const Game& game_;

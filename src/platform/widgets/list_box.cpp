@@ -134,6 +134,10 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
+    if (rows_.empty()) {
+        event->ignore(); // It looks like a bare part of its frame, and acts as one.
+        return;
+    }
     const int row = verticalScrollBar()->value() + event->pos().y() / LineHeight;
     if (event->button() == Qt::LeftButton && IsAsking() && row >= 0 && row < RowCount()) {
         actsOnFirstClick_ || row == selected_ ? Choose(row) : SelectRow(row);

@@ -86,7 +86,9 @@ TEST_F(Dialogs, TheSelectionListSkipsEmptyCaptionsAndScrollsToItsEnd) {
         while (results.size() < 3) {
             results.push_back(game().Ui.SelectFromList(choices, "罠を選んでください"));
         }
-        results.push_back(game().Ui.SelectFromList({}, "呪文を選んでください"));
+        while (results.size() < 5) {
+            results.push_back(game().Ui.SelectFromList({}, "呪文を選んでください"));
+        }
     });
     EXPECT_FALSE(IsShown("lstItem"));
     Press(Qt::Key_Down);
@@ -94,7 +96,8 @@ TEST_F(Dialogs, TheSelectionListSkipsEmptyCaptionsAndScrollsToItsEnd) {
     Press(Qt::Key_End);
     ClickRow("lst", 38);
     Press("\b\n");
-    EXPECT_THAT(results, ElementsAre(2, 39, std::nullopt, std::nullopt));
+    ClickRow("lst", 0);
+    EXPECT_THAT(results, ElementsAre(2, 39, std::nullopt, std::nullopt, std::nullopt));
 }
 
 TEST_F(Dialogs, TheWideListPreviewsTheHighlightedMembersItems) {
