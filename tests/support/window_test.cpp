@@ -72,6 +72,16 @@ void WindowTest::Press(std::string_view keys) {
     }
 }
 
+void WindowTest::Hold(Qt::Key key) {
+    Press(key);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        OnGui([key] {
+            QKeyEvent event(QEvent::KeyPress, key, {}, {}, true);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        });
+    }
+}
+
 void WindowTest::Type(const std::string& text) {
     ASSERT_TRUE(QApplication::focusWidget() &&
                 QApplication::focusWidget()->testAttribute(Qt::WA_InputMethodEnabled));

@@ -33,6 +33,8 @@ protected:
     void Press(Qt::Key key);
     /// One key per character; "\n" is Enter and "\b" Backspace.
     void Press(std::string_view keys);
+    /// One press, and the repeats that follow while the key stays down.
+    void Hold(Qt::Key key);
     /// Enters a text as an input method does.
     void Type(const std::string& text);
     void Click(const char* control);

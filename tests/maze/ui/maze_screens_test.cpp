@@ -134,6 +134,23 @@ TEST_F(InTheMaze, TheMapShowsOnlyWhatWasWalkedAndClosesOnItsOwnKeys) {
     EXPECT_EQ(Focused(), "fraMaze");
 }
 
+TEST_F(InTheMaze, AHeldEnterNeitherClosesTheMapNorActsOnAChest) {
+    OnGui([&] {
+        game().Ui.ShowMessageBox("唱えた");
+        (new AutoMapWindow(game(), maze(), &Window()))->ShowAutoMap();
+    });
+    Hold(Qt::Key_Return);
+    ASSERT_EQ(TopWindow().objectName(), "frmAutoMap");
+    Click(TopWindow(), {100, 100});
+    EXPECT_EQ(Focused(), "fraMaze");
+
+    FindChest(TrapNurse);
+    OnGui([&] { game().Ui.ShowMessageBox("勝利"); });
+    Hold(Qt::Key_Return);
+    EXPECT_EQ(Focused(), "lstTreasure");
+    EXPECT_EQ(Rows("lstTreasure").front(), "I)調べる");
+}
+
 TEST_F(InTheMaze, AChestIsInspectedOnceByAMemberWhoCan) {
     game().Member(1).Class = ClassThief;
     game().Member(2).Status = StatusStoned;

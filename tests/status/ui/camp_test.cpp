@@ -45,17 +45,6 @@ protected:
         Press("s\n");
     }
 
-    /// One press, and the repeats that follow while the key stays down.
-    void Hold(Qt::Key key) {
-        Press(key);
-        for (int repeat = 0; repeat < 2; ++repeat) {
-            OnGui([key] {
-                QKeyEvent event(QEvent::KeyPress, key, {}, {}, true);
-                QApplication::sendEvent(QApplication::focusWidget(), &event);
-            });
-        }
-    }
-
     void DoubleClickRow(const char* list, int row) {
         const auto& box = dynamic_cast<ListBox&>(Find(list));
         const QPoint place = box.viewport()->mapTo(box.window(), box.RowRect(row).center());
