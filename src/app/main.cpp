@@ -56,8 +56,9 @@ int Main(int argc, char** argv) {
     // Any argument skips the title. What it says is never read, so Qt does not get to see it either.
     const bool withTitle = argc <= 1;
     argc = std::min(argc, 1);
-    std::signal(SIGXFSZ,
-                SIG_IGN); // A limit on file sizes is to fail the save, with its message, not to kill.
+
+    // A limit on file sizes is to fail the save, with its message, not to kill.
+    std::signal(SIGXFSZ, SIG_IGN);
     const TerminationSignals termination;
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(":/ICON"));

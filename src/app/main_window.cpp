@@ -117,11 +117,6 @@ void MainWindow::ConnectTrainingGrounds() {
     connect(&trainingGrounds_, &TownScreen::Left, &castleTown_, &CastleTownScreen::Open);
 }
 
-void MainWindow::ShowMaze() {
-    setWindowTitle(MazeCaption);
-    mazeScreen_.Open();
-}
-
 void MainWindow::ConnectShops() {
     const auto connectShop = [this]<typename Shop>(auto chosen, Shop& shop) {
         connect(&castleTown_, chosen, &shop, &Shop::Open);
@@ -131,6 +126,11 @@ void MainWindow::ConnectShops() {
     connectShop(&CastleTownScreen::ShopChosen, shop_);
     connectShop(&CastleTownScreen::TempleChosen, temple_);
     connectShop(&CastleTownScreen::FortuneHouseChosen, fortuneHouse_);
+}
+
+void MainWindow::ShowMaze() {
+    setWindowTitle(MazeCaption);
+    mazeScreen_.Open();
 }
 
 void MainWindow::ComeHome() {

@@ -81,7 +81,7 @@ std::optional<int> CheckSquareEvent(Game& game, Maze& maze) {
         return MeetGuardians(game, maze, *block);
     }
     const Square square = PartySquare(game);
-    if (game.CurrentFloor == 1 && square == Square{0, 0}) {
+    if (game.CurrentFloor == FirstFloor && square == Square{0, 0}) {
         return std::nullopt; // Nothing ever happens in the corner of the first floor.
     }
     const SquareFlags flags = maze.MazeFlags[square];

@@ -26,7 +26,7 @@ void OfferStairsDown(Game& game, Maze& maze) {
 
 void OfferStairsUp(Game& game, Maze& maze) {
     maze.UpStairsFound = true;
-    if (game.CurrentFloor == 1) {
+    if (game.CurrentFloor == FirstFloor) {
         if (game.Ui.AskYesNo("城へ戻りますか？")) {
             ReturnToCastle(game);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rules/cures.h"
 #include "core/rules/equipment_stats.h"
 #include "core/rules/experience.h"
 #include "core/rules/inventory.h"
@@ -344,14 +345,11 @@ void StealItems(Game& game, const Maze& /*maze*/) {
 }
 
 void Heal(Game& game, CharacterRecord& member) {
-    constexpr StatusFlags cured{StatusSleep,    StatusParalyzed, StatusAfraid,  StatusConfused,
-                                StatusFrozen,   StatusShocked,   StatusCharmed, StatusPoisoned,
-                                StatusSilenced, StatusBlind,     StatusStoned};
     if (member.Status.Has(StatusSick) || member.Race == RaceAngel) {
         Tell(game, member, ResText(Text::NothingHappened));
         return;
     }
-    member.Status.Remove(cured);
+    member.Status.Remove(StatusCurableMask);
     member.HP = member.MaxHP;
     Narrate(game, member, "全快した");
 }

@@ -12,6 +12,8 @@ Qt::WindowFlags FlagsFor(ModalWindow::Border border) {
     if (border == ModalWindow::Border::None) {
         return Qt::Dialog | Qt::FramelessWindowHint;
     }
+    // Openbox draws minimise and maximise buttons on every dialog, whatever it asks for. Only posing as a
+    // toolbar is rid of them, and a toolbar cannot count on a title bar or the keyboard on other desktops.
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
