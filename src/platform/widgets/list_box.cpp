@@ -144,6 +144,13 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+/// Where the first click has acted already, the second must not act on whatever has come up in its place.
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!actsOnFirstClick_) {
+        mousePressEvent(event);
+    }
+}
+
 void ListBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
     const int first = verticalScrollBar()->value();
