@@ -165,5 +165,10 @@ TEST_F(Monkey, CannotBreakARichPartyDeepInTheMaze) {
     Play();
 }
 
+TEST_F(Monkey, CannotBreakTheEnding) {
+    ReachEnding();
+    Play();
+}
+
 } // namespace
 } // namespace velmora

@@ -61,6 +61,16 @@ void WindowTest::FormParty(const std::vector<std::string>& names) {
     });
 }
 
+void WindowTest::ReachEnding() {
+    FormParty({"勇者"});
+    Carry(game(), game().Member(1), EndingItem);
+    Press("ed");
+    PutPartyOn(game(), window_->GetMaze().UpStairs);
+    Press(Qt::Key_Right);
+    Press("y");
+    ASSERT_TRUE(game().EndingOnScreen);
+}
+
 void WindowTest::Press(Qt::Key key) {
     ASSERT_NE(QGuiApplication::focusWindow(), nullptr) << "no window has the keyboard";
     OnGui([key] { QTest::keyClick(QGuiApplication::focusWindow(), key); });

@@ -29,6 +29,8 @@ protected:
     QWidget& Window();
     /// Adds members to the party in town.
     void FormParty(const std::vector<std::string>& names);
+    /// Sends a party of one down and up the stairs again with the EndingItem.
+    void ReachEnding();
 
     void Press(Qt::Key key);
     /// One key per character; "\n" is Enter and "\b" Backspace.

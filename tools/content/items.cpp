@@ -4,6 +4,7 @@
 #include "content/content.h"
 #include "content/curves.h"
 #include "content/vocabulary.h"
+#include "status/rules/item_powers.h"
 
 namespace velmora::content {
 namespace {
@@ -51,13 +52,17 @@ const Names<AlignmentCode> Alignments{
 
 const Names<int> Powers = [] {
     Names<int> powers =
-        Numbered(1, {"strength", "intelligence", "piety", "vitality", "agility", "luck", "youth",
-                     "heal_party", "max_hp", "become_angel", "become_demon", "turn_chaotic", "turn_lawful",
-                     "turn_neutral", "death_10", "death_20", "death_30", "death_50", "death_200"});
-    powers.insert({{"lose_vitality", 30}, {"refill_mage", 60}, {"refill_priest", 70}, {"refill_all", 71}});
+        Numbered(*AttributePowers.begin(),
+                 {"strength", "intelligence", "piety", "vitality", "agility", "luck", "youth", "heal_party",
+                  "max_hp", "become_angel", "become_demon", "turn_chaotic", "turn_lawful", "turn_neutral",
+                  "death_10", "death_20", "death_30", "death_50", "death_200"});
+    powers.insert({{"lose_vitality", PowerFrailty},
+                   {"refill_mage", PowerAllMageLevels},
+                   {"refill_priest", PowerAllPriestLevels},
+                   {"refill_all", PowerAllSpellLevels}});
     for (const int level : NumberRange(1, MaxSpellLevel)) {
-        powers["refill_mage_" + std::to_string(level)] = 50 + level;
-        powers["refill_priest_" + std::to_string(level)] = 60 + level;
+        powers["refill_mage_" + std::to_string(level)] = *MageLevelPowers.begin() + level - 1;
+        powers["refill_priest_" + std::to_string(level)] = *PriestLevelPowers.begin() + level - 1;
     }
     return powers;
 }();

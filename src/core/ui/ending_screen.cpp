@@ -10,6 +10,7 @@ namespace velmora {
 using namespace std::chrono_literals;
 
 EndingScreen::EndingScreen(Stage& stage) : Screen(stage) {
+    setObjectName("fraEnding");
     lblAfterthought->adjustSize();
     lblAfterthought->hide();
     tmrEnding->setObjectName("tmrEnding");
@@ -29,7 +30,7 @@ void EndingScreen::Open() {
 }
 
 void EndingScreen::keyPressEvent(QKeyEvent* event) {
-    if (KeyOf(*event) == Qt::Key_Return) {
+    if (KeyOf(*event) == Qt::Key_Return && !event->isAutoRepeat()) {
         game_.EndingOnScreen = false;
         EraseAfterthought();
         emit Left();

@@ -13,26 +13,6 @@
 namespace velmora {
 namespace {
 
-enum Power {
-    PowerYouth = 7,
-    PowerHealParty = 8,
-    PowerMaxHP = 9,
-    PowerAngel = 10,
-    PowerDemon = 11,
-    PowerChaotic = 12,
-    PowerLawful = 13,
-    PowerNeutral = 14,
-    PowerFrailty = 30,
-    PowerAllMageLevels = 60,
-    PowerAllPriestLevels = 70,
-    PowerAllSpellLevels = 71,
-};
-
-/// Runs of powers, one for each attribute or spell level in turn.
-constexpr NumberRange AttributePowers{1, 6};
-constexpr NumberRange MageLevelPowers{51, 59};
-constexpr NumberRange PriestLevelPowers{61, 69};
-
 constexpr int MaxHPDie = 5;
 constexpr int FrailestVitality = 3;
 
@@ -45,11 +25,11 @@ struct DeadlyPower {
 };
 
 constexpr std::array DeadlyPowers{
-    DeadlyPower{.Power = 15, .LevelLimit = 10, .HarshFate = StatusAshes, .MildFate = StatusDead},
-    DeadlyPower{.Power = 16, .LevelLimit = 20, .HarshFate = StatusAshes, .MildFate = StatusDead},
-    DeadlyPower{.Power = 17, .LevelLimit = 30, .HarshFate = StatusAshes, .MildFate = StatusDead},
-    DeadlyPower{.Power = 18, .LevelLimit = 50, .HarshFate = StatusLost, .MildFate = StatusAshes},
-    DeadlyPower{.Power = 19, .LevelLimit = 200, .HarshFate = StatusLost, .MildFate = StatusLost},
+    DeadlyPower{.Power = PowerDeathTo10, .LevelLimit = 10, .HarshFate = StatusAshes, .MildFate = StatusDead},
+    DeadlyPower{.Power = PowerDeathTo20, .LevelLimit = 20, .HarshFate = StatusAshes, .MildFate = StatusDead},
+    DeadlyPower{.Power = PowerDeathTo30, .LevelLimit = 30, .HarshFate = StatusAshes, .MildFate = StatusDead},
+    DeadlyPower{.Power = PowerDeathTo50, .LevelLimit = 50, .HarshFate = StatusLost, .MildFate = StatusAshes},
+    DeadlyPower{.Power = PowerDeathTo200, .LevelLimit = 200, .HarshFate = StatusLost, .MildFate = StatusLost},
 };
 
 void HealWholeParty(Game& game) {

@@ -1,6 +1,5 @@
 #include <QTimer>
 
-#include "app/main_window.h"
 #include "support/window_test.h"
 
 namespace velmora {
@@ -8,15 +7,7 @@ namespace {
 
 class Ending : public WindowTest {
 protected:
-    /// Climbs the stairs of floor 1 with the item.
-    void SetUp() override {
-        FormParty({"勇者"});
-        Carry(game(), game().Member(1), EndingItem);
-        Press("ed");
-        PutPartyOn(game(), dynamic_cast<MainWindow&>(Window()).GetMaze().UpStairs);
-        Press(Qt::Key_Right);
-        Press("y");
-    }
+    void SetUp() override { ReachEnding(); }
 
     QTimer& Timer() { return *Window().findChild<QTimer*>("tmrEnding"); }
     void LetTheMinutePass() {
@@ -27,7 +18,9 @@ protected:
 };
 
 TEST_F(Ending, IsToldInFourBoxesAndLeftByEnterAlone) {
-    EXPECT_EQ(ReadMessages().size(), 4);
+    Press("   ");
+    ASSERT_TRUE(Message());
+    Hold(Qt::Key_Return); // Closes the last box, and no more.
     EXPECT_THAT(TextOf("lblMsg"), HasSubstr("Ｆｉｎ"));
     EXPECT_FALSE(IsShown("fraParty") || IsShown("lblAfterthought"));
     LetTheMinutePass();
