@@ -26,9 +26,11 @@ TEST_F(Files, AKillAtAnyMomentOfASaveLeavesTheOldFileOrTheNew) {
     for (int attempt = 0; attempt < 200; ++attempt) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) {
-            ReplaceFile(file, second);
-            ReplaceFile(file, first);
+        if (saver == 0) {
+            while (true) {
+                ReplaceFile(file, second);
+                ReplaceFile(file, first);
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(attempt * 50));
         kill(saver, SIGKILL);
