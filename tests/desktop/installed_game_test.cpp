@@ -29,7 +29,7 @@ protected:
     SavedState Saved() const { return DecodeRoster(ReadFile(folder.Path() / RosterFileName).value()); }
 
     void WaitUntil(const char* what, auto condition) {
-        for (const QDeadlineTimer deadline(std::chrono::seconds(20)); !condition(); game->Settle()) {
+        for (const QDeadlineTimer deadline(std::chrono::seconds(90)); !condition(); game->Settle()) {
             if (deadline.hasExpired()) {
                 throw std::runtime_error(std::string("waited in vain for ") + what);
             }
@@ -66,22 +66,29 @@ protected:
         Press(QString(raiseFully + ",").repeated(3) + "Return,Return,Return");
     }
 
+    void PressUntil(const char* what, const QString& keys, auto condition) {
+        WaitUntil(what, [&] {
+            const bool reached = condition();
+            if (!reached) {
+                Press(keys);
+            }
+            return reached;
+        });
+    }
+
     void CloseBoxes() {
-        while (Desktop::IsBoxOpen()) {
-            Press("Return");
-        }
+        PressUntil("the last box", "Return", [] { return !Desktop::IsBoxOpen(); });
     }
 
     /// Turns on the spot until something happens, fights on normal auto, and closes the window as soon as
     /// the game allows it.
     void LookForAFightAndClose() {
-        while (!Desktop::IsBoxOpen()) {
-            Press("Right,Right,Right,Right");
-        }
-        while (!game->ExitStatus()) {
+        PressUntil("monsters", "Right,Right,Right,Right", Desktop::IsBoxOpen);
+        // Normal auto is not on offer while the leader cannot act; then the others parry.
+        PressUntil("the end of the battle", "alt+F4 o,p,g", [&] {
             CloseBoxes();
-            Press("alt+F4 o");
-        }
+            return game->ExitStatus().has_value();
+        });
     }
 
     TemporaryFolder folder;

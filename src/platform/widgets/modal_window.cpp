@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace velmora {
@@ -36,6 +37,17 @@ void UpdateLayouts(QWidget& widget) {
     }
 }
 
+/// Not at once: in a chain of boxes the next one is about to open, and must not have to race for the
+/// keyboard.
+void ReturnKeyboardTo(QWidget* owner) {
+    QTimer::singleShot(0, owner, [owner] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (owner->isVisible() && (!modal || modal == owner)) {
+            owner->activateWindow();
+        }
+    });
+}
+
 } // namespace
 
 ModalWindow::ModalWindow(const char* name, QWidget* mainWindow, Border border)
@@ -64,7 +76,7 @@ bool ModalWindow::Run() {
 
     const bool accepted = exec() == Accepted;
     if (owner) {
-        owner->activateWindow();
+        ReturnKeyboardTo(owner);
     }
     return accepted;
 }
