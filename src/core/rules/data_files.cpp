@@ -12,16 +12,21 @@ GameFiles LoadDataFiles(const std::filesystem::path& folder) {
     }
     const std::optional<std::string> roster = ReadFile(folder / RosterFileName);
     GameFiles files{DecodeGameData(*gameData), DecodeRoster(roster.value_or("")), folder};
+    CheckReplaceable(folder / RosterFileName);
     if (!roster) {
         ReplaceFile(folder / RosterFileName, "");
     }
     return files;
 }
 
+void WriteRosterFile(const Game& game) {
+    ReplaceFile(game.Folder / RosterFileName, EncodeRoster(game));
+}
+
 bool SaveRosterFile(Game& game) {
     while (true) {
         try {
-            ReplaceFile(game.Folder / RosterFileName, EncodeRoster(game));
+            WriteRosterFile(game);
             return true;
         } catch (const FileError& error) {
             const std::string question = std::string(error.what()) + CR + "もう一度保存しますか？";

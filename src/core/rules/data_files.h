@@ -27,8 +27,12 @@ std::string EncodeRoster(const SavedState& saved);
 GameTables DecodeGameData(std::string_view bytes);
 std::string EncodeGameData(const GameTables& tables);
 
-/// Reads both files; a missing roster is created empty. Throws FileError.
+/// Reads both files; a missing roster is created empty. Throws FileError, also for a roster that could not be
+/// saved: the player is to hear of that before playing, not after.
 GameFiles LoadDataFiles(const std::filesystem::path& folder);
+
+/// Throws FileError.
+void WriteRosterFile(const Game& game);
 
 /// Writes the roster. When that fails it says why and offers to try again; false if the player declines, and
 /// then the program must end with a failure.

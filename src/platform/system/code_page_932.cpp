@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cerrno>
+#include <mutex>
 #include <system_error>
+#include <type_traits>
 
 #include <iconv.h>
 
@@ -11,7 +13,8 @@
 namespace velmora {
 namespace {
 
-/// Converts one character at a time, so that a bad one never takes its neighbours with it.
+/// Converts one character at a time, so that a bad one never takes its neighbours with it. It is never
+/// closed: the last save may be made from within exit(), when static objects have been destroyed.
 class Converter {
 public:
     Converter(const char* from, const char* to) : handle_(iconv_open(to, from)) {
@@ -21,7 +24,6 @@ public:
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
-    ~Converter() { iconv_close(handle_); }
 
     /// Empty when the character has no counterpart.
     std::string Convert(std::string character) {
@@ -30,13 +32,16 @@ public:
         char* out = buffer.data();
         std::size_t inLeft = character.size();
         std::size_t outLeft = buffer.size();
+        const std::scoped_lock lock(mutex_);
         const bool converted = iconv(handle_, &in, &inLeft, &out, &outLeft) == 0;
         return converted ? std::string(buffer.data(), out) : std::string();
     }
 
 private:
     iconv_t handle_;
+    std::mutex mutex_;
 };
+static_assert(std::is_trivially_destructible_v<Converter>);
 
 bool IsLeadByte(unsigned byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
@@ -63,7 +68,7 @@ std::vector<Cp932Code> CodesOf(std::string_view bytes) {
 } // namespace
 
 std::optional<std::string> ToCp932(std::string_view text) {
-    thread_local Converter encoder("UTF-8", "CP932");
+    static Converter encoder("UTF-8", "CP932");
     std::string bytes;
     for (const char32_t character : DecodeUtf8(text)) {
         const std::string encoded = encoder.Convert(EncodeUtf8({&character, 1}));
@@ -81,7 +86,7 @@ std::optional<std::vector<Cp932Code>> ToCp932Codes(std::string_view text) {
 }
 
 std::string FromCp932Codes(std::span<const Cp932Code> codes) {
-    thread_local Converter decoder("CP932", "UTF-8");
+    static Converter decoder("CP932", "UTF-8");
     std::string text;
     for (const Cp932Code code : codes) {
         const bool wellFormed = code > 0xFF ? IsLeadByte(code >> 8) : code != 0;

@@ -19,7 +19,8 @@ std::string Reason(int error) {
     case EROFS: return "フォルダーが読み取り専用です";
     case EACCES:
     case EPERM: return "ファイルまたはフォルダーへのアクセスが許可されていません";
-    default: return std::generic_category().message(error);
+    case ENOENT: return "ファイルまたはフォルダーが見つかりません";
+    default: return "ファイルを読み書きできません（" + std::generic_category().message(error) + "）";
     }
 }
 
@@ -46,7 +47,17 @@ void CopyPermissions(const std::filesystem::path& from, const FileDescriptor& to
 std::filesystem::path FollowLinks(const std::filesystem::path& path) {
     std::error_code error;
     const std::filesystem::path target = std::filesystem::canonical(path, error);
-    return error ? path : target;
+    if (error && std::filesystem::is_symlink(path, error)) {
+        throw FileError(path, "リンク先のファイルが見つかりません");
+    }
+    return target.empty() ? path : target;
+}
+
+/// The administrator may write to anything, but does not mean to where nobody has the permission.
+bool IsWriteProtected(const std::filesystem::path& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 &&
+           ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0);
 }
 
 } // namespace
@@ -70,7 +81,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
+void CheckReplaceable(const std::filesystem::path& path) {
+    const std::filesystem::path target = FollowLinks(path);
+    const std::filesystem::path folder = target.parent_path() / ".";
+    if (IsWriteProtected(folder)) {
+        throw FileError(path, "フォルダーが書き込み禁止になっています");
+    }
+    if (IsWriteProtected(target)) {
+        throw FileError(path, "ファイルが書き込み禁止になっています");
+    }
+}
+
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    CheckReplaceable(path);
     const std::filesystem::path target = FollowLinks(path);
     const std::filesystem::path draft = target.string() + ".new";
 

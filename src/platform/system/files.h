@@ -21,6 +21,10 @@ public:
 /// The file's bytes, or nothing when there is no such file. Throws FileError.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// Throws the FileError that would keep ReplaceFile() from starting: the file is write-protected, its folder
+/// cannot be written, or it is a link to nothing. Touches no file.
+void CheckReplaceable(const std::filesystem::path& path);
+
 /// Creates or replaces the file and flushes it to disk. Throws FileError, leaving the old file as it was.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 

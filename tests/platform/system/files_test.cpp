@@ -51,10 +51,31 @@ TEST_F(Files, ReplacingKeepsALinkAndThePermissions) {
     EXPECT_EQ(fs::status(file).permissions(), ownerOnly);
 }
 
+TEST_F(Files, AProtectedFileOrFolderAndALinkToNothingAreLeftAsTheyAre) {
+    const auto expectRefusal = [](const fs::path& path, const char* reason) {
+        const auto refusal = testing::ThrowsMessage<FileError>(HasSubstr(reason));
+        EXPECT_THAT([&] { CheckReplaceable(path); }, refusal);
+        EXPECT_THAT([&] { ReplaceFile(path, "new"); }, refusal);
+    };
+    const fs::path link = folder.Path() / "link";
+    fs::create_symlink(file, link);
+    expectRefusal(link, "リンク先");
+    EXPECT_TRUE(fs::is_symlink(link) && !fs::exists(file));
+
+    ReplaceFile(file, "old");
+    fs::permissions(file, fs::perms::owner_read);
+    expectRefusal(link, "ファイルが書き込み禁止");
+    fs::permissions(file, fs::perms::owner_all);
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    expectRefusal(file, "フォルダーが書き込み禁止");
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(file), "old");
+}
+
 TEST_F(Files, WhatCannotBeReadIsAnErrorAndNotAnEmptyFile) {
     EXPECT_EQ(ReadFile(file), std::nullopt);
     fs::create_directory(file);
-    EXPECT_THROW(ReadFile(file), FileError);
+    EXPECT_THAT([&] { ReadFile(file); }, testing::ThrowsMessage<FileError>(HasSubstr("読み書きできません")));
 }
 
 TEST_F(Files, TheLockHoldsThroughASaveAndEndsWithItsOwner) {
