@@ -16,6 +16,8 @@
 #include "core/rules/party.h"
 #include "core/rules/roster.h"
 #include "measure.h"
+#include "platform/widgets/input_router.h"
+#include "platform/widgets/modal_window.h"
 #include "platform/widgets/style.h"
 
 namespace velmora {
@@ -87,8 +89,8 @@ public:
     void MeasureBattles() {
         QTimer reader;
         QObject::connect(&reader, &QTimer::timeout, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                QTest::keyClick(box, Qt::Key_Return);
+            if (ModalWindow::Innermost()) {
+                QTest::keyClick(FrontWindow(), Qt::Key_Return);
             }
         });
         reader.start(0);
@@ -115,7 +117,7 @@ private:
 
     static double HeapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
 
-    void Press(Qt::Key key) { QTest::keyClick(window_.focusWidget(), key); }
+    void Press(Qt::Key key) { QTest::keyClick(window_.windowHandle(), key); }
 
     /// Onto a square of the same room that does nothing.
     bool CanStep() {
@@ -154,6 +156,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ApplyGameStyle();
+    InputRouter input;
     Bench bench(argv[1]);
     bench.MeasureStep("smallest window");
     Bench::MeasureRest();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/display.h"
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "app/termination_signals.h"
@@ -18,18 +19,23 @@
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/instance_lock.h"
+#include "platform/widgets/input_router.h"
 #include "platform/widgets/key_repeat_filter.h"
 #include "platform/widgets/style.h"
 
 namespace velmora {
 namespace {
 
+void Report(const FileError& error) {
+    std::cerr << "velmora: " << error.what() << '\n';
+}
+
 /// Nothing, after the player has been told why, when the files cannot be used.
 std::unique_ptr<MainWindow> LoadGame(const std::filesystem::path& folder, Dice& dice, TitleWindow& title) {
     try {
         return std::make_unique<MainWindow>(LoadDataFiles(folder), dice);
     } catch (const FileError& error) {
-        std::cerr << "velmora: " << error.what() << '\n';
+        Report(error);
         title.hide();
         MessageBox(nullptr).Show(BoxMessage, error.what(), "データを読み込めませんでした");
         return nullptr;
@@ -40,9 +46,23 @@ std::unique_ptr<MainWindow> LoadGame(const std::filesystem::path& folder, Dice& 
 /// game is in the middle of something, and the file stays as it was last saved.
 void EndOnSignal(MainWindow* mainWindow, int signal) {
     constexpr int statusOfKilled = 128;
-    if (!mainWindow || !mainWindow->isVisible() || QApplication::activeModalWidget() ||
-        !mainWindow->close()) {
+    if (!mainWindow || !mainWindow->AllowsClose()) {
         std::_Exit(statusOfKilled + signal);
+    }
+    mainWindow->close();
+}
+
+/// At logout the display may go before the signal comes. Returns the exit status.
+int EndWithoutDisplay(MainWindow& mainWindow) {
+    if (!mainWindow.AllowsClose()) {
+        return EXIT_FAILURE;
+    }
+    try {
+        mainWindow.SaveUnasked();
+        return EXIT_SUCCESS;
+    } catch (const FileError& error) {
+        Report(error);
+        return EXIT_FAILURE;
     }
 }
 
@@ -57,12 +77,15 @@ int Main(int argc, char** argv) {
     const bool withTitle = argc <= 1;
     argc = std::min(argc, 1);
 
-    // A limit on file sizes is to fail the save, with its message, not to kill.
+    // Neither a limit on file sizes nor a display that has gone is to kill the game: the write is to fail.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    PreferX11();
     const TerminationSignals termination;
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(":/ICON"));
     ApplyGameStyle();
+    InputRouter input;
     KeyRepeatFilter keyRepeats;
     application.installEventFilter(&keyRepeats);
 
@@ -81,6 +104,7 @@ int Main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     SaveVersion();
+    const DisplayLossGuard displayLoss([&] { return EndWithoutDisplay(*frmMain); });
     QObject::connect(frmMain.get(), &MainWindow::Ended, [](int status) {
         QApplication::setQuitOnLastWindowClosed(false); // That would end with status 0.
         QApplication::exit(status);

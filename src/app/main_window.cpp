@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "core/rules/data_files.h"
 #include "core/rules/homecoming.h"
+#include "platform/widgets/modal_window.h"
 #include "status/ui/character_window.h"
 
 namespace velmora {
@@ -46,14 +47,22 @@ void MainWindow::ShowCharacter(int rosterIndex, StatusContext context) {
     dfrmStatus->Show(game_.Roster[rosterIndex], context);
 }
 
+bool MainWindow::AllowsClose() const {
+    return isVisible() && !ModalWindow::Innermost() && stage_.CurrentScreen()->AllowsClose();
+}
+
+void MainWindow::SaveUnasked() {
+    EndRun(game_);
+    WriteRosterFile(game_);
+    StorePlacement();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!stage_.CurrentScreen()->AllowsClose()) {
+    if (!AllowsClose()) {
         event->ignore();
         return;
     }
-    if (!isMinimized() && !isMaximized() && !isFullScreen()) {
-        SaveWindowPlacement({pos(), size()});
-    }
+    StorePlacement();
     EndRun(game_);
     emit Ended(SaveRosterFile(game_) ? EXIT_SUCCESS : EXIT_FAILURE);
 }
@@ -65,6 +74,12 @@ void MainWindow::RestorePlacement() {
     const QRect desktop = (monitor ? monitor : screen())->availableGeometry();
     resize(placement.size().boundedTo(desktop.size()).expandedTo(Stage::MinimumSize));
     move(monitor ? placement.topLeft() : desktop.topLeft());
+}
+
+void MainWindow::StorePlacement() {
+    if (!isMinimized() && !isMaximized() && !isFullScreen()) {
+        SaveWindowPlacement({pos(), size()});
+    }
 }
 
 void MainWindow::ConnectCore() {

@@ -42,6 +42,11 @@ public:
     /// Opens the character window, and returns once it has closed.
     void ShowCharacter(int rosterIndex, StatusContext context);
 
+    /// Not under a modal window, and not in a battle.
+    bool AllowsClose() const;
+    /// Saves as a close does, but shows nothing. Throws FileError.
+    void SaveUnasked();
+
 signals:
     /// The program is to end with this exit status.
     void Ended(int status);
@@ -51,6 +56,7 @@ protected:
 
 private:
     void RestorePlacement();
+    void StorePlacement();
     void ConnectCore();
     void ConnectMaze();
     void ConnectBattle();

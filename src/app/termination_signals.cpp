@@ -13,7 +13,12 @@ TerminationSignals::TerminationSignals() {
     sigset_t held;
     sigemptyset(&held);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        sigaddset(&held, signal);
+        // Held back, even an ignored signal would be delivered.
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        if (action.sa_handler != SIG_IGN) {
+            sigaddset(&held, signal);
+        }
     }
     sigprocmask(SIG_BLOCK, &held, nullptr);
     descriptor_ = signalfd(-1, &held, SFD_NONBLOCK | SFD_CLOEXEC);

@@ -1,4 +1,5 @@
-// SIGTERM, SIGINT and SIGHUP, delivered through the event loop like any other event.
+// SIGTERM, SIGINT and SIGHUP, delivered through the event loop like any other event. One that was ignored
+// at the start, as under nohup, stays ignored.
 
 #pragma once
 

@@ -137,8 +137,9 @@ private:
     }
 
     void HoldDown(Qt::Key key) {
-        for (int repeats = Below(12); repeats >= 0 && !exitStatus; --repeats, ++played_) {
-            Press(key);
+        Press(key);
+        for (int repeats = Below(12); repeats > 0 && !exitStatus; --repeats, ++played_) {
+            Repeat(key);
         }
     }
 

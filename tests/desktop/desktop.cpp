@@ -33,6 +33,11 @@ std::string Output(const QString& command, const QStringList& arguments) {
 }
 
 Program::Program(const QString& command, const QStringList& arguments) {
+    // The tests themselves may run in the background or under nohup, with these ignored.
+    process_.setChildProcessModifier([] {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGHUP, SIG_DFL);
+    });
     process_.start(command, arguments);
     if (!process_.waitForStarted()) {
         throw std::runtime_error("cannot start " + command.toStdString());
@@ -91,7 +96,8 @@ std::string Desktop::ActiveTitle() {
 bool Desktop::IsBoxOpen() {
     const std::string window = Output("xdotool", {"getactivewindow"});
     return !window.empty() &&
-           Output("xprop", {"-id", window.c_str(), "_NET_WM_STATE"}).find("MODAL") != std::string::npos;
+           Output("xprop", {"-id", window.c_str(), "_NET_WM_WINDOW_TYPE"}).find("DIALOG") !=
+               std::string::npos;
 }
 
 } // namespace velmora

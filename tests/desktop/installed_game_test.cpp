@@ -149,13 +149,40 @@ TEST_F(InstalledGame, ASignalSavesUnlessABoxIsOpenAndASecondStartEndsAtOnce) {
     EXPECT_FALSE(Saved().Roster[++characters].InUse());
 }
 
-TEST_F(InstalledGame, DamagedGameDataIsReportedInABoxAndEndsWithAFailure) {
-    ReplaceFile(folder.Path() / GameDataFileName, "short");
-    game.emplace(Executable(), QStringList{"without the title"});
-    WaitUntil("the box", Desktop::IsBoxOpen);
-    Press("Return");
+TEST_F(InstalledGame, OutlivesAnIgnoredSignalAndSavesWhenTheDisplayGoesUnlessABoxIsOpen) {
+    SavedState saved = Saved();
+    saved.Roster[1] = {.Number = 1, .Name = "さくら"};
+    ReplaceFile(folder.Path() / RosterFileName, EncodeRoster(saved));
+    game.emplace("nohup", QStringList{Executable(), "without the title"});
+    WaitForWindow(TownTitle);
+    game->Signal(SIGHUP);
+    Press("e t");
+    CreateFighter('a');
+    Output("xdotool", {"getactivewindow", "windowkill"});
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_EQ(Saved().Roster[1].Name + Saved().Roster[2].Name, "さくらa");
+
+    Start();
+    Press("e t");
+    CreateFighter('b');
+    Press("c");
+    Output("xdotool", {"getactivewindow", "windowkill"});
     EXPECT_EQ(WaitForExit(), 1);
-    EXPECT_THAT(game->Errors(), HasSubstr("Velmora2.DAT"));
+    EXPECT_FALSE(Saved().Roster[3].InUse());
+}
+
+TEST_F(InstalledGame, AFileThatCannotBeUsedIsReportedInABoxAndEndsWithAFailure) {
+    const auto expectReport = [&](std::string_view file) {
+        game.emplace(Executable(), QStringList{"without the title"});
+        WaitUntil("the box", Desktop::IsBoxOpen);
+        Press("Return");
+        EXPECT_EQ(WaitForExit(), 1);
+        EXPECT_THAT(game->Errors(), HasSubstr(file));
+    };
+    std::filesystem::permissions(folder.Path() / RosterFileName, std::filesystem::perms::owner_read);
+    expectReport(RosterFileName);
+    ReplaceFile(folder.Path() / GameDataFileName, "short");
+    expectReport(GameDataFileName);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QSemaphore>
 
+#include "platform/widgets/input_router.h"
 #include "platform/widgets/style.h"
 #include "support/rules_test.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyGameStyle();
+    InputRouter input;
 
     Turns& turns = Turns::Get();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,

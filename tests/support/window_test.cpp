@@ -11,6 +11,7 @@
 #include "core/rules/data_files.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
+#include "platform/widgets/modal_window.h"
 #include "platform/widgets/style.h"
 
 namespace velmora {
@@ -21,7 +22,7 @@ WindowTest::WindowTest() {
 }
 
 WindowTest::~WindowTest() {
-    while (QApplication::activeModalWidget()) {
+    while (ModalWindow::Innermost()) {
         CloseTopWindow();
     }
     OnGui([this] { window_.reset(); });
@@ -84,12 +85,13 @@ void WindowTest::Press(std::string_view keys) {
 
 void WindowTest::Hold(Qt::Key key) {
     Press(key);
-    for (int repeat = 0; repeat < 2; ++repeat) {
-        OnGui([key] {
-            QKeyEvent event(QEvent::KeyPress, key, {}, {}, true);
-            QApplication::sendEvent(QApplication::focusWidget(), &event);
-        });
+    for (int repeat = 0; repeat < 8; ++repeat) {
+        Repeat(key);
     }
+}
+
+void WindowTest::Repeat(Qt::Key key) {
+    OnGui([key] { QTest::simulateEvent(QGuiApplication::focusWindow(), true, key, {}, {}, true); });
 }
 
 void WindowTest::Type(const std::string& text) {
@@ -124,6 +126,12 @@ void WindowTest::ClickRow(const char* list, int row) {
     Click(*box.viewport(), box.RowRect(row).center());
 }
 
+void WindowTest::DoubleClickRow(const char* list, int row) {
+    const auto& box = dynamic_cast<ListBox&>(Find(list));
+    const QPoint place = box.viewport()->mapTo(box.window(), box.RowRect(row).center());
+    OnGui([&] { QTest::mouseDClick(box.window()->windowHandle(), Qt::LeftButton, {}, place); });
+}
+
 void WindowTest::CloseTopWindow() {
     OnGui([this] { TopWindow().close(); });
 }
@@ -147,8 +155,8 @@ std::string WindowTest::Focused() {
 }
 
 QWidget& WindowTest::TopWindow() {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? *modal : *window_;
+    QWidget* front = FrontWindow();
+    return front ? *front : *window_;
 }
 
 bool WindowTest::IsShown(const char* control) {

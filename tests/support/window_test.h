@@ -37,11 +37,14 @@ protected:
     void Press(std::string_view keys);
     /// One press, and the repeats that follow while the key stays down.
     void Hold(Qt::Key key);
+    /// One more repeat of a key that is down.
+    void Repeat(Qt::Key key);
     /// Enters a text as an input method does.
     void Type(const std::string& text);
     void Click(const char* control);
     void Click(QWidget& control, QPoint point);
     void ClickRow(const char* list, int row);
+    void DoubleClickRow(const char* list, int row);
     void CloseTopWindow();
 
     /// Closes message boxes until there is none, or one that asks something. Returns their messages.

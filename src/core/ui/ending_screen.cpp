@@ -30,7 +30,7 @@ void EndingScreen::Open() {
 }
 
 void EndingScreen::keyPressEvent(QKeyEvent* event) {
-    if (KeyOf(*event) == Qt::Key_Return && !event->isAutoRepeat()) {
+    if (KeyOf(*event) == Qt::Key_Return) {
         game_.EndingOnScreen = false;
         EraseAfterthought();
         emit Left();

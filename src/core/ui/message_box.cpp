@@ -45,9 +45,6 @@ bool MessageBox::Show(BoxMode mode, const std::string& message, const std::strin
 void MessageBox::keyPressEvent(QKeyEvent* event) {
     const Qt::Key key = KeyOf(*event);
     const bool yesNo = mode_ == BoxYesNo;
-    if (yesNo && event->isAutoRepeat()) {
-        return; // An Enter held down to walk must not take the stairs that it walks onto.
-    }
     if (key == Qt::Key_Return || key == (yesNo ? Qt::Key_Y : Qt::Key_Space)) {
         accept();
     } else if (IsBackKey(key) || (yesNo && key == Qt::Key_N)) {

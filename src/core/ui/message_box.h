@@ -6,6 +6,7 @@
 
 #include "platform/widgets/button.h"
 #include "platform/widgets/frame.h"
+#include "platform/widgets/held_keys.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/modal_window.h"
 #include "platform/widgets/text_box.h"
@@ -15,7 +16,7 @@ namespace velmora {
 enum class BoxMode { BoxTextEntry, BoxMessage, BoxYesNo };
 using enum BoxMode;
 
-class MessageBox : public ModalWindow {
+class MessageBox : public ModalWindow, public HeldKeyTaker {
     Q_OBJECT
 
 public:
@@ -24,6 +25,8 @@ public:
     /// False when the player has said no, or has cancelled the text.
     bool Show(BoxMode mode, const std::string& message, const std::string& caption);
     std::string TypedText() const { return txtMsg->Text(); }
+
+    bool TakesHeldKey(Qt::Key /*key*/) const override { return mode_ == BoxMessage; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

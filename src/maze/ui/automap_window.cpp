@@ -125,9 +125,6 @@ AutoMapWindow::AutoMapWindow(const Game& game, const Floor& floor, QWidget* main
 }
 
 void AutoMapWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat()) {
-        return; // The Enter that has cast the spell must not close the map unseen.
-    }
     if (const Qt::Key key = KeyOf(*event); key == Qt::Key_Return || IsBackKey(key)) {
         accept();
     }

@@ -17,7 +17,6 @@ ChestScreen::ChestScreen(Stage& stage, Maze& maze) : Screen(stage), maze_(maze) 
     QFont bold = GameFont(TrapNamePoints);
     bold.setBold(true);
     lblTreasure->setFont(bold);
-    lstTreasure->RequireFreshPress(); // An Enter held through the victory must not use up the inspection.
     tmrTreasure->setObjectName("tmrTreasure");
     tmrTreasure->setSingleShot(true);
     tmrTreasure->setInterval(2s);

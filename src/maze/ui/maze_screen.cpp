@@ -30,6 +30,10 @@ void MazeScreen::DrawHelpLine() {
     lblMsg->SetText(BuildMazeStatusText(game_));
 }
 
+bool MazeScreen::TakesHeldKey(Qt::Key key) const {
+    return IsArrowKey(key) || key == Qt::Key_Space || key == Qt::Key_Return;
+}
+
 void MazeScreen::keyPressEvent(QKeyEvent* event) {
     switch (const Qt::Key key = KeyOf(*event)) {
     case Qt::Key_Up: StepForward(Doors::Block); break;

@@ -8,11 +8,12 @@
 #include "maze/rules/walking.h"
 #include "maze/ui/move_arrow.h"
 #include "platform/widgets/frame.h"
+#include "platform/widgets/held_keys.h"
 #include "platform/widgets/label.h"
 
 namespace velmora {
 
-class MazeScreen : public Screen {
+class MazeScreen : public Screen, public HeldKeyTaker {
     Q_OBJECT
 
 public:
@@ -26,6 +27,9 @@ public:
 
     /// Brings the help line's marks and compass up to date.
     void DrawHelpLine();
+
+    /// Those that walk and turn.
+    bool TakesHeldKey(Qt::Key key) const override;
 
 signals:
     /// With an encounter id, or RandomEncounter.

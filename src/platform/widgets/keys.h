@@ -20,6 +20,10 @@ inline bool IsBackKey(Qt::Key key) {
     return key == Qt::Key_Escape || key == Qt::Key_Backspace;
 }
 
+inline bool IsArrowKey(Qt::Key key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
 /// The number of one of the keys 1 to 9.
 inline std::optional<int> DigitOf(Qt::Key key) {
     return key >= Qt::Key_1 && key <= Qt::Key_9 ? std::optional(key - Qt::Key_0) : std::nullopt;

@@ -85,6 +85,10 @@ void ListBox::SetHeightInRows(int rows) {
     updateGeometry();
 }
 
+bool ListBox::TakesHeldKey(Qt::Key key) const {
+    return actsOnRepeats_ || IsArrowKey(key) || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
 QSize ListBox::sizeHint() const {
     int width = 0;
     for (const Row& row : rows_) {
@@ -126,9 +130,7 @@ void ListBox::MoveSelection(Qt::Key key) {
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const Qt::Key key = KeyOf(*event);
-    if (event->isAutoRepeat() && !actsOnHeldKeys_) {
-        MoveSelection(key);
-    } else if (!keyHandler_ || !keyHandler_(key)) {
+    if (!keyHandler_ || !keyHandler_(key)) {
         HandleKey(key);
     }
 }
@@ -138,15 +140,15 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
         event->ignore(); // It looks like a bare part of its frame, and acts as one.
         return;
     }
-    const int row = verticalScrollBar()->value() + event->pos().y() / LineHeight;
-    if (event->button() == Qt::LeftButton && IsAsking() && row >= 0 && row < RowCount()) {
-        actsOnFirstClick_ || row == selected_ ? Choose(row) : SelectRow(row);
+    const std::optional<int> row = RowAt(event->pos());
+    if (event->button() == Qt::LeftButton && IsAsking() && row) {
+        actsOnFirstClick_ || row == selected_ ? Choose(*row) : SelectRow(*row);
     }
 }
 
 /// Where the first click has acted already, the second must not act on whatever has come up in its place.
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!actsOnFirstClick_) {
+    if (actsOnRepeats_ || !actsOnFirstClick_) {
         mousePressEvent(event);
     }
 }
@@ -171,6 +173,13 @@ void ListBox::paintEvent(QPaintEvent* /*event*/) {
 void ListBox::resizeEvent(QResizeEvent* /*event*/) {
     RowsChanged();
     ScrollToSelection();
+}
+
+/// Only whole rows are painted, so the strip below the last of them is no row.
+std::optional<int> ListBox::RowAt(QPoint point) const {
+    const int line = point.y() / LineHeight;
+    const int row = verticalScrollBar()->value() + line;
+    return point.y() >= 0 && line < RowsPerPage() && row < RowCount() ? std::optional(row) : std::nullopt;
 }
 
 int ListBox::RowsPerPage() const {

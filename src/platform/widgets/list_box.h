@@ -13,9 +13,11 @@
 
 #include <QAbstractScrollArea>
 
+#include "platform/widgets/held_keys.h"
+
 namespace velmora {
 
-class ListBox : public QAbstractScrollArea {
+class ListBox : public QAbstractScrollArea, public HeldKeyTaker {
     Q_OBJECT
 
 public:
@@ -61,11 +63,13 @@ public:
     void SetHeightInRows(int rows);
     /// Shows no outline while the list is not asking.
     void HideIdleSelection() { outlinesIdleSelection_ = false; }
-    /// For a choice that cannot be undone: a key that is held down only moves the selection.
-    void RequireFreshPress() { actsOnHeldKeys_ = false; }
+    /// For choices that come in quick runs. Otherwise a held key only moves the selection, and the second
+    /// click of a double click does nothing.
+    void ActOnRepeats() { actsOnRepeats_ = true; }
     /// For a list that is browsed: a click acts only on the row that is selected already.
     void SelectOnFirstClick() { actsOnFirstClick_ = false; }
 
+    bool TakesHeldKey(Qt::Key key) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -93,6 +97,7 @@ private:
     };
 
     void MoveSelection(Qt::Key key);
+    std::optional<int> RowAt(QPoint point) const;
     int RowsPerPage() const;
     void RowsChanged();
     void ScrollToSelection();
@@ -101,7 +106,7 @@ private:
     std::optional<int> selected_;
     std::optional<int> heightInRows_;
     bool outlinesIdleSelection_ = true;
-    bool actsOnHeldKeys_ = true;
+    bool actsOnRepeats_ = false;
     bool actsOnFirstClick_ = true;
     KeyHandler keyHandler_;
 };

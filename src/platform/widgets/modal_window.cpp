@@ -1,6 +1,9 @@
 #include "platform/widgets/modal_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QEventLoop>
 #include <QLayout>
 #include <QScreen>
 #include <QTimer>
@@ -37,17 +40,6 @@ void UpdateLayouts(QWidget& widget) {
     }
 }
 
-/// Not at once: in a chain of boxes the next one is about to open, and must not have to race for the
-/// keyboard.
-void ReturnKeyboardTo(QWidget* owner) {
-    QTimer::singleShot(0, owner, [owner] {
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (owner->isVisible() && (!modal || modal == owner)) {
-            owner->activateWindow();
-        }
-    });
-}
-
 } // namespace
 
 ModalWindow::ModalWindow(const char* name, QWidget* mainWindow, Border border)
@@ -56,11 +48,15 @@ ModalWindow::ModalWindow(const char* name, QWidget* mainWindow, Border border)
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+const ModalWindow* ModalWindow::Innermost() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto deepest = std::ranges::max_element(windows, {}, DepthOf);
+    return deepest != windows.end() && DepthOf(*deepest) > 0 ? static_cast<ModalWindow*>(*deepest) : nullptr;
+}
+
 bool ModalWindow::Run() {
-    QWidget* owner = QApplication::activeModalWidget();
-    if (!owner && parentWidget()) {
-        owner = parentWidget()->window();
-    }
+    const QWidget* owner = FrontWindow();
+    depth_ = DepthOf(Innermost()) + 1;
     if (layout()) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         UpdateLayouts(*this);
@@ -74,11 +70,40 @@ bool ModalWindow::Run() {
     create();
     windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
 
-    const bool accepted = exec() == Accepted;
-    if (owner) {
-        ReturnKeyboardTo(owner);
+    QEventLoop untilClosed;
+    connect(this, &QDialog::finished, &untilClosed, &QEventLoop::quit);
+    setResult(Rejected);
+    show();
+    untilClosed.exec(QEventLoop::DialogExec);
+    depth_ = 0;
+
+    ActivateFrontWindow();
+    return result() == Accepted;
+}
+
+int ModalWindow::DepthOf(const QWidget* window) {
+    const auto* modal = qobject_cast<const ModalWindow*>(window);
+    return modal ? modal->depth_ : 0;
+}
+
+QWidget* FrontWindow() {
+    QWidgetList windows = QApplication::topLevelWidgets();
+    windows.removeIf([](const QWidget* window) { return window->isHidden(); });
+    return windows.isEmpty() ? nullptr : std::ranges::max(windows, {}, ModalWindow::DepthOf);
+}
+
+void ActivateFrontWindow() {
+    // On Wayland the focus is the compositor's alone, and Qt 6.4 crashes if it is asked for while the window
+    // that had it is gone.
+    if (QApplication::platformName().startsWith("wayland")) {
+        return;
     }
-    return accepted;
+    // Not at once: in a chain of boxes the next one is about to open.
+    QTimer::singleShot(0, qApp, [] {
+        if (QWidget* window = FrontWindow(); window && window != QApplication::activeWindow()) {
+            window->activateWindow();
+        }
+    });
 }
 
 } // namespace velmora

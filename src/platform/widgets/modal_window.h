@@ -1,4 +1,7 @@
 // A window that holds up its caller until it is closed. It is built once and shown as often as needed.
+//
+// It is the InputRouter that makes it modal, not Qt. Qt throws away the keys of a window that it has blocked,
+// and a desktop may well leave the focus there.
 
 #pragma once
 
@@ -14,6 +17,10 @@ public:
 
     ModalWindow(const char* name, QWidget* mainWindow, Border border = Border::None);
 
+    /// The one whose caller is to go on first, if any is holding one up. It may have been closed already.
+    static const ModalWindow* Innermost();
+    friend QWidget* FrontWindow();
+
 protected:
     /// Shows the window, at the size that its layout asks for, centred over the window that is on top now.
     /// Returns true once accept() has closed it; false for reject() or the desktop's close button.
@@ -21,6 +28,17 @@ protected:
 
     /// No key closes the window unless a subclass says so.
     void keyPressEvent(QKeyEvent* /*event*/) override {}
+
+private:
+    static int DepthOf(const QWidget* window);
+
+    /// How many modal windows are holding up a caller, up to and including this one; 0 while it is not.
+    int depth_ = 0;
 };
+
+/// The window that the player is dealing with: the modal one on top, or else the one that is showing.
+QWidget* FrontWindow();
+/// Asks the desktop to give that window the focus.
+void ActivateFrontWindow();
 
 } // namespace velmora

@@ -7,9 +7,11 @@
 
 #include <QLineEdit>
 
+#include "platform/widgets/held_keys.h"
+
 namespace velmora {
 
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public HeldKeyTaker {
     Q_OBJECT
 
 public:
@@ -19,6 +21,8 @@ public:
 
     /// Shows the box and gives it the keyboard, with the text in it selected.
     void Ask(const std::string& text = {});
+
+    bool TakesHeldKey(Qt::Key key) const override { return key != Qt::Key_Return && key != Qt::Key_Escape; }
 
 signals:
     /// Enter.

@@ -1,10 +1,10 @@
 #include "status/ui/item_frame.h"
 
 #include <string>
+#include <utility>
 
 #include "core/rules/inventory.h"
 #include "core/rules/texts.h"
-#include "platform/widgets/keys.h"
 #include "status/rules/item_actions.h"
 #include "status/ui/cells.h"
 
@@ -39,7 +39,6 @@ ItemFrame::ItemFrame(Game& game, QWidget* sheet) : Frame("fraItem", sheet, "ã‚¢ã
     }
     connect(lstItem, &ListBox::Cancelled, this, &ItemFrame::Cancelled);
     connect(lstItem, &ListBox::Chosen, this, &ItemFrame::Pick);
-    lstItem->RequireFreshPress();
     lstItem->SetKeyHandler([this](Qt::Key key) { return HandleKey(key); });
 }
 
@@ -83,20 +82,38 @@ void ItemFrame::AskAgain() {
 
 void ItemFrame::Close() {
     command_.reset();
+    tens_.reset();
     fraTitle->hide();
     lstItem->ClearSelection();
 }
 
 bool ItemFrame::HandleKey(Qt::Key key) {
-    if (const std::optional<int> digit = DigitOf(key); digit && *digit <= lstItem->RowCount()) {
-        lstItem->Choose(*digit - 1);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        TypeDigit(key - Qt::Key_0);
         return true;
     }
+    tens_.reset();
     // Nothing is selected after a drop, and Enter does not change that: the next item has to be pointed out.
     return key == Qt::Key_Return && !lstItem->SelectedRow();
 }
 
+/// A number acts once it is complete. With ten rows or more a 1 is not, and only selects the first row.
+void ItemFrame::TypeDigit(int digit) {
+    const std::optional<int> tens = std::exchange(tens_, std::nullopt);
+    const int number = tens.value_or(0) * 10 + digit;
+    const bool isRow = number >= 1 && number <= lstItem->RowCount();
+    if (!tens && digit * 10 <= lstItem->RowCount()) {
+        tens_ = digit;
+        if (isRow) {
+            lstItem->SelectRow(number - 1);
+        }
+    } else if (isRow) {
+        lstItem->Choose(number - 1);
+    }
+}
+
 void ItemFrame::Pick(int slot) {
+    tens_.reset();
     switch (command_.value()) {
     case CharacterCommand::Give: Give(slot); break;
     case CharacterCommand::Drop: Drop(slot); break;

@@ -40,6 +40,7 @@ signals:
 
 private:
     bool HandleKey(Qt::Key key);
+    void TypeDigit(int digit);
     void Pick(int slot);
     void Give(int slot);
     void Drop(int slot);
@@ -50,6 +51,8 @@ private:
     CharacterRecord* holder_ = nullptr;
     std::optional<CharacterCommand> command_;
     std::optional<int> giveTarget_;
+    /// The first digit of a row's number, while the second may follow.
+    std::optional<int> tens_;
 
     ListBox* lstItem = Add<ListBox>("lstItem");
     Frame* fraTitle = new Frame("fraTitle", parentWidget());

@@ -28,7 +28,7 @@ Label* ReadingPanel::AddLabel(const char* name, const Cells& cells, Qt::Alignmen
 
 void ReadingPanel::keyPressEvent(QKeyEvent* event) {
     const Qt::Key key = KeyOf(*event);
-    if (!event->isAutoRepeat() && (key == Qt::Key_Escape || key == Qt::Key_Return)) {
+    if (key == Qt::Key_Escape || key == Qt::Key_Return) {
         Close();
     }
 }

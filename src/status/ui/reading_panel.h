@@ -24,8 +24,8 @@ protected:
     /// Clicks go through the label to the panel.
     Label* AddLabel(const char* name, const Cells& cells, Qt::Alignment alignment = Qt::AlignLeft);
 
-    /// Neither the held key nor the double click that has opened the panel closes it again.
     void keyPressEvent(QKeyEvent* event) override;
+    /// The double click that has opened the panel does not close it again.
     void mouseDoubleClickEvent(QMouseEvent* /*event*/) override {}
 
 private:

@@ -14,7 +14,6 @@ constexpr Cells FrameCells{30.25, 1, 13.25, 25.75};
 WishFrame::WishFrame(QWidget* parent) : Frame("fraWish", parent, "願いはなに？") {
     PlaceAt(FrameCells, this)->hide();
     lstWish->SetRows(WishChoices());
-    lstWish->RequireFreshPress();
 
     connect(lstWish, &ListBox::Chosen, this, &WishFrame::Chosen);
     connect(lstWish, &ListBox::Cancelled, this, &WishFrame::Cancelled);

@@ -40,7 +40,6 @@ ShopScreen::ShopScreen(Stage& stage) : TownScreen(stage) {
     FillCategories();
     lstBuy->hide();
     lstShopItem->hide();
-    lstShopItem->RequireFreshPress();
     connect(lstShopItem, &ListBox::Chosen, this, &ShopScreen::PickItem);
     connect(lstShopItem, &ListBox::Cancelled, this, &ShopScreen::LeaveItemList);
     CancelOnPromptClick(lstShopItem);

@@ -7,7 +7,6 @@
 namespace velmora {
 
 TempleScreen::TempleScreen(Stage& stage) : TownScreen(stage) {
-    lstTemple->RequireFreshPress();
     connect(lstTemple, &ListBox::Chosen, this, &TempleScreen::AskForPayer);
     connect(lstTemple, &ListBox::Cancelled, this, &TownScreen::Left);
     CancelOnPromptClick(lstTemple);

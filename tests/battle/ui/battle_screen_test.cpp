@@ -64,6 +64,16 @@ TEST_F(InBattle, ARoundIsEnteredWithASpellAnItemAndAWeapon) {
     EXPECT_EQ(TextsOf("lblState").at(0), "２０");
 }
 
+TEST_F(InBattle, EveryClickAndEveryRepeatGivesACommand) {
+    Meet();
+    DoubleClickRow("lstBattleCommand", 1);
+    EXPECT_EQ(Asked(), "丙はどうしますか？");
+    Repeat(Qt::Key_Return);
+    Repeat(Qt::Key_Return);
+    EXPECT_THAT(TextsOf("lblState"), ElementsAre("身を守る", "身を守る", "戦う", "", "", ""));
+    EXPECT_EQ(Asked(), "");
+}
+
 TEST_F(InBattle, NeitherKeysNorMouseGetAShortWeaponToTheThirdGroup) {
     Meet();
     Press("f");

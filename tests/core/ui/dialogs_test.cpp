@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "core/rules/party.h"
 #include "core/ui/stage.h"
+#include "platform/widgets/list_box.h"
 #include "support/window_test.h"
 
 namespace velmora {
@@ -50,15 +52,41 @@ TEST_F(Dialogs, YesOrNoIsAnsweredByKeyOrButtonOnly) {
         }
     });
     Click(Find("fraInpBox"), {20, 40});
-    OnGui([] {
-        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, {}, true);
-        QApplication::sendEvent(QApplication::focusWidget(), &held);
-    });
+    Repeat(Qt::Key_Return);
     Press(" yn\n\b");
     Press(Qt::Key_Escape);
     Click("lblYes");
     Click("lblNo");
     EXPECT_THAT(answers, ElementsAre(true, false, true, false, false, true, false));
+}
+
+TEST_F(Dialogs, KeysThatReachTheMainWindowAnswerTheBoxesInTheirOrder) {
+    std::vector<bool> answers;
+    OnGui([&] {
+        while (answers.size() < 4) {
+            answers.push_back(game().Ui.AskYesNo("よいですか？"));
+        }
+    });
+    // In one burst, so that all but the first come before their box is there.
+    OnGui([&] {
+        for (const Qt::Key key : {Qt::Key_Y, Qt::Key_N, Qt::Key_N, Qt::Key_Y, Qt::Key_K}) {
+            QKeyEvent press(QEvent::KeyPress, key, {});
+            QApplication::sendEvent(Window().windowHandle(), &press);
+        }
+    });
+    OnGui([] {});
+    EXPECT_THAT(answers, ElementsAre(true, false, false, true));
+    EXPECT_EQ(Focused(), "lstBormagest");
+}
+
+TEST_F(Dialogs, BehindABoxTheMainWindowTakesNoClickAndDoesNotClose) {
+    auto& menu = dynamic_cast<ListBox&>(Find("lstVethrandel"));
+    Press("j");
+    Click(*menu.viewport(), menu.RowRect(0).center());
+    OnGui([&] { Window().close(); });
+    EXPECT_FALSE(exitStatus);
+    Press(" ");
+    EXPECT_EQ(Focused(), "lstVethrandel");
 }
 
 TEST_F(Dialogs, TextIsTakenFromTheInputMethodAndEscapeGivesNone) {

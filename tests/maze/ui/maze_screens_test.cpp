@@ -149,6 +149,21 @@ TEST_F(InTheMaze, AHeldEnterNeitherClosesTheMapNorActsOnAChest) {
     Hold(Qt::Key_Return);
     EXPECT_EQ(Focused(), "lstTreasure");
     EXPECT_EQ(Rows("lstTreasure").front(), "I)調べる");
+
+    Hold(Qt::Key_Return);
+    EXPECT_EQ(Focused(), "lstParty");
+    Press("\bp");
+    Hold(Qt::Key_Return);
+    EXPECT_EQ(TextOf("lblMsg"), "罠を選んでください");
+}
+
+TEST_F(InTheMaze, AHeldKeyWalksButGivesNoOtherOrder) {
+    Hold(Qt::Key_Up);
+    EXPECT_EQ(PartySquare(game()), (Square{10, 19}));
+    for (const Qt::Key key : {Qt::Key_Q, Qt::Key_1, Qt::Key_E}) {
+        Repeat(key);
+        EXPECT_EQ(Focused(), "fraMaze");
+    }
 }
 
 TEST_F(InTheMaze, AChestIsInspectedOnceByAMemberWhoCan) {

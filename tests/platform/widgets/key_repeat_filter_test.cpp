@@ -6,20 +6,23 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWidget>
 #include <QWindow>
 
+#include "platform/widgets/held_keys.h"
 #include "support/gui_thread.h"
 
 namespace velmora {
 namespace {
 
-struct Listener : QWindow {
+struct Listener : QWidget, HeldKeyTaker {
+    bool TakesHeldKey(Qt::Key /*key*/) const override { return true; }
     void keyPressEvent(QKeyEvent* event) override { Repeats.push_back(event->isAutoRepeat()); }
 
     void Send(QEvent::Type type, Qt::Key key, quint64 time) {
         QKeyEvent event(type, key, {});
         event.setTimestamp(time);
-        QCoreApplication::sendEvent(this, &event);
+        QCoreApplication::sendEvent(windowHandle(), &event);
     }
 
     std::vector<bool> Repeats;
@@ -29,7 +32,8 @@ TEST(KeyRepeats, AreThePressesAtTheVeryTimeOfTheSameKeysRelease) {
     OnGui([] {
         KeyRepeatFilter filter;
         Listener window;
-        window.installEventFilter(&filter);
+        window.show();
+        qApp->installEventFilter(&filter);
         window.Send(QEvent::KeyPress, Qt::Key_1, 10);
         window.Send(QEvent::KeyRelease, Qt::Key_1, 500);
         window.Send(QEvent::KeyPress, Qt::Key_1, 500);

@@ -1,8 +1,9 @@
+#include <numeric>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 
-#include "platform/widgets/list_box.h"
 #include "platform/widgets/text_box.h"
 #include "status/rules/item_actions.h"
 #include "status/ui/character_window_test.h"
@@ -38,17 +39,15 @@ protected:
         return *std::ranges::find(game().SpellTable, effect, &SpellRecord::Effect);
     }
 
-    void Cast(SpellEffect effect) {
+    void KnowOnly(SpellEffect effect) {
         const SpellRecord& spell = SpellOf(effect);
         Sage().SpellKnown = {};
         Sage().SpellKnown(spell.School, spell.Level, spell.Slot) = true;
-        Press("s\n");
     }
 
-    void DoubleClickRow(const char* list, int row) {
-        const auto& box = dynamic_cast<ListBox&>(Find(list));
-        const QPoint place = box.viewport()->mapTo(box.window(), box.RowRect(row).center());
-        OnGui([&] { QTest::mouseDClick(box.window()->windowHandle(), Qt::LeftButton, {}, place); });
+    void Cast(SpellEffect effect) {
+        KnowOnly(effect);
+        Press("s\n");
     }
 
     std::string Offset(const char* box) { return dynamic_cast<TextBox&>(Find(box)).Text(); }
@@ -88,6 +87,54 @@ TEST_F(InCamp, AHeldKeyOrADoubleClickActsOnlyOnce) {
     Hold(Qt::Key_Return);
     EXPECT_EQ(Focused(), "lstWish");
     EXPECT_EQ(Sage().Level, 10);
+}
+
+TEST_F(InCamp, DigitsThatSpellARowsNumberActOnThatRowAlone) {
+    const std::pair<const char*, std::vector<int>> cases[]{
+        {"12", {12}}, {"10", {10}}, {"01", {1}},  {"1\n", {1}},   {"3", {3}},     {"1", {}},
+        {"15", {}},   {"00", {}},   {"1 2", {2}}, {"1\bd2", {2}}, {"1212", {12}},
+    };
+    for (const int slot : ItemSlots) {
+        DefineItem(game(), slot, "品");
+    }
+    for (const auto& [keys, dropped] : cases) {
+        std::iota(Sage().Items.begin(), Sage().Items.end(), 0);
+        Press(std::string("1d") + keys + "\bl");
+        for (const int item : ItemSlots) {
+            EXPECT_EQ(std::ranges::count(Sage().Items, Int16{item}) + std::ranges::count(dropped, item), 1)
+                << "item " << item << " after " << keys;
+        }
+    }
+}
+
+TEST_F(InCamp, AHeldEnterStopsAtTheNextQuestion) {
+    game().ItemTable[1].Kind = KindWeapon;
+    CampWith({1});
+    const auto holdUntil = [&](const char* control) {
+        Hold(Qt::Key_Return);
+        ASSERT_EQ(Focused(), control);
+    };
+    Cast(EffectAppraise);
+    Press("\n");
+    holdUntil("lstCommand");
+    EXPECT_EQ(Sage().SpellPoints(SchoolMage, SpellOf(EffectAppraise).Level), 8);
+
+    KnowOnly(EffectTeleport);
+    Press("s");
+    holdUntil("txtZMove");
+    Press(Qt::Key_Escape);
+    ReadMessages();
+
+    Cast(EffectWish);
+    Hold(Qt::Key_Down);
+    holdUntil("lst");
+    Press("\b");
+    EXPECT_EQ(Sage().Level, 10);
+
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Down);
+    holdUntil("lstEQ");
+    EXPECT_FALSE(Sage().ItemFlags[1].IsWorn());
 }
 
 TEST_F(InCamp, GivingGoesOnUntilNothingIsLeftOrACommandIsClicked) {

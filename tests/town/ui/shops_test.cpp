@@ -1,4 +1,6 @@
 #include "core/rules/inventory.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/style.h"
 #include "support/window_test.h"
 #include "town/rules/artificial_human.h"
 
@@ -113,6 +115,35 @@ TEST_F(ShopScreens, TheTempleAsksForAPayerUntilOneCanPayAndClosesWhenAllAreHelpe
     EXPECT_THAT(Rows("lstTemple"), ElementsAre(HasSubstr("麻痺")));
     Press("\n2 ");
     EXPECT_EQ(Focused(), "lstVethrandel");
+}
+
+TEST_F(ShopScreens, AHeldEnterPicksNeitherGuestNorPayer) {
+    AddCharacter(game(), "カイ").Status = StatusStoned;
+    Press(Qt::Key_Down);
+    Hold(Qt::Key_Return);
+    EXPECT_EQ(Focused(), "lstParty");
+    Hold(Qt::Key_Return);
+    EXPECT_EQ(Focused(), "lstINN");
+    EXPECT_EQ(First().AgeDays, 0);
+
+    Press("\b\ba");
+    Hold(Qt::Key_Return);
+    EXPECT_EQ(Focused(), "lstParty");
+    EXPECT_THAT(TextOf("lbl"), HasSubstr("誰が助けますか？"));
+}
+
+TEST_F(ShopScreens, AClickOnTheStripBelowTheLastWholeRowBuysNothing) {
+    for (int item = 1; item <= 40; ++item) {
+        DefineItem(game(), item, "剣", KindWeapon);
+        game().ShopStock[item] = 1;
+    }
+    Press("t1bw");
+    QWidget& rows = *dynamic_cast<ListBox&>(Find("lstShopItem")).viewport();
+    ASSERT_NE(rows.height() % LineHeight, 0);
+    Click(rows, {50, rows.height() - 1});
+    EXPECT_THAT(FilledSlots(First()), IsEmpty());
+    Click(rows, {50, rows.height() - LineHeight});
+    EXPECT_THAT(FilledSlots(First()), SizeIs(1));
 }
 
 TEST_F(ShopScreens, ARankingClosesOnItsKeysOrAClickAndLeavesTheMenuAsItWas) {
