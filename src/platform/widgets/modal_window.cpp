@@ -12,6 +12,10 @@
 namespace velmora {
 namespace {
 
+bool IsOnWayland() {
+    return QApplication::platformName().startsWith("wayland");
+}
+
 Qt::WindowFlags FlagsFor(ModalWindow::Border border) {
     if (border == ModalWindow::Border::None) {
         return Qt::Dialog | Qt::FramelessWindowHint;
@@ -52,6 +56,17 @@ const ModalWindow* ModalWindow::Innermost() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto deepest = std::ranges::max_element(windows, {}, DepthOf);
     return deepest != windows.end() && DepthOf(*deepest) > 0 ? static_cast<ModalWindow*>(*deepest) : nullptr;
+}
+
+void ModalWindow::done(int result) {
+    if (!IsOnWayland()) {
+        QDialog::done(result);
+        return;
+    }
+    // Closing would free the window while a thread of Qt 6.4 may still be reporting its last frame to it.
+    setResult(result);
+    hide();
+    emit finished(result);
 }
 
 bool ModalWindow::Run() {
@@ -95,7 +110,7 @@ QWidget* FrontWindow() {
 void ActivateFrontWindow() {
     // On Wayland the focus is the compositor's alone, and Qt 6.4 crashes if it is asked for while the window
     // that had it is gone.
-    if (QApplication::platformName().startsWith("wayland")) {
+    if (IsOnWayland()) {
         return;
     }
     // Not at once: in a chain of boxes the next one is about to open.

@@ -21,6 +21,8 @@ public:
     static const ModalWindow* Innermost();
     friend QWidget* FrontWindow();
 
+    void done(int result) override;
+
 protected:
     /// Shows the window, at the size that its layout asks for, centred over the window that is on top now.
     /// Returns true once accept() has closed it; false for reject() or the desktop's close button.
