@@ -13,7 +13,7 @@ namespace {
 /// A modal window has been answered, but its caller has not gone on yet: nobody is asking.
 bool IsBetweenQuestions() {
     const ModalWindow* modal = ModalWindow::Innermost();
-    return modal && modal->isHidden();
+    return modal && modal->IsAnswered();
 }
 
 bool IsBlocked(const QObject* window) {

@@ -1,6 +1,7 @@
 #include "platform/widgets/modal_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -9,12 +10,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/widgets/wayland.h"
+
 namespace velmora {
 namespace {
-
-bool IsOnWayland() {
-    return QApplication::platformName().startsWith("wayland");
-}
 
 Qt::WindowFlags FlagsFor(ModalWindow::Border border) {
     if (border == ModalWindow::Border::None) {
@@ -59,14 +58,16 @@ const ModalWindow* ModalWindow::Innermost() {
 }
 
 void ModalWindow::done(int result) {
-    if (!IsOnWayland()) {
-        QDialog::done(result);
+    if (std::exchange(answered_, true)) {
         return;
     }
-    // Closing would free the window while a thread of Qt 6.4 may still be reporting its last frame to it.
-    setResult(result);
-    hide();
-    emit finished(result);
+    if (IsOnWayland()) {
+        setResult(result);
+        HideAfterLastFrame(*this);
+        emit finished(result);
+    } else {
+        QDialog::done(result);
+    }
 }
 
 bool ModalWindow::Run() {
@@ -88,6 +89,7 @@ bool ModalWindow::Run() {
     QEventLoop untilClosed;
     connect(this, &QDialog::finished, &untilClosed, &QEventLoop::quit);
     setResult(Rejected);
+    answered_ = false;
     show();
     untilClosed.exec(QEventLoop::DialogExec);
     depth_ = 0;

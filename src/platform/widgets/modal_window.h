@@ -17,10 +17,11 @@ public:
 
     ModalWindow(const char* name, QWidget* mainWindow, Border border = Border::None);
 
-    /// The one whose caller is to go on first, if any is holding one up. It may have been closed already.
+    /// The one whose caller is to go on first, if any is holding one up. It may have been answered already.
     static const ModalWindow* Innermost();
     friend QWidget* FrontWindow();
 
+    bool IsAnswered() const { return answered_; }
     void done(int result) override;
 
 protected:
@@ -36,6 +37,7 @@ private:
 
     /// How many modal windows are holding up a caller, up to and including this one; 0 while it is not.
     int depth_ = 0;
+    bool answered_ = false;
 };
 
 /// The window that the player is dealing with: the modal one on top, or else the one that is showing.
