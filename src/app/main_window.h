@@ -79,7 +79,7 @@ private:
     FirstPersonView view_{stage_, maze_};
     MazeScreen mazeScreen_{stage_, maze_};
     BattleScreen battleScreen_{stage_, maze_};
-    ChestScreen chestScreen_{stage_, maze_};
+    ChestScreen chestScreen_{stage_, maze_, mazeScreen_};
     CastleTownScreen castleTown_{stage_};
     TavernScreen tavern_{stage_};
     EdgeOfTownScreen edgeOfTown_{stage_, maze_};

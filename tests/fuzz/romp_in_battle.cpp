@@ -17,8 +17,8 @@ constexpr int MostChestActions = 6;
 
 /// Most often it attacks or casts, so that battles are fought out.
 BattleCommand PickCommand(Romp& romp, const Battle& battle) {
-    if (const CharacterRecord* member = AskedMember(romp.State, battle)) {
-        MemberHelp(romp.State, *member);
+    if (!HaveAllBeenAsked(romp.State, battle)) {
+        MemberHelp(romp.State, AskedMember(romp.State, battle));
     }
     const std::vector<BattleCommand> menu = BuildCommandMenu(romp.State, battle);
     if (romp.Ui.OneIn(3) && std::ranges::count(menu, BattleCommand::Spell) > 0) {
@@ -35,7 +35,7 @@ InputStep Answer(Romp& romp, Battle& battle, InputStep step) {
                    ? InputStep::AskCommand
                    : ChooseGroup(game, battle, romp.Ui.Below(battle.MonsterList.size()));
     case InputStep::AskItem:
-        return ChooseItem(game, battle, romp.Ui.AnyOf(UsableItems(game, *AskedMember(game, battle))).Value);
+        return ChooseItem(game, battle, romp.Ui.AnyOf(UsableItems(game, AskedMember(game, battle))).Value);
     case InputStep::AskAlly: return ChooseAlly(game, battle, *romp.Ui.PickMember());
     case InputStep::AskOrder:
         ReorderParty(game, std::vector(game.PartyMembers.rbegin(), game.PartyMembers.rend()));
@@ -75,7 +75,7 @@ void MeddleWithChest(Romp& romp, Chest& chest) {
             return;
         }
     }
-    ClearRoomGuardian(romp.Dungeon);
+    LeaveChest(romp.Dungeon);
 }
 
 } // namespace

@@ -39,11 +39,12 @@ void VisitShop(Romp& romp, CharacterRecord& customer) {
         }
     };
     PoolGoldAtShop(game, customer);
-    deal(ListItemsToIdentify(game, customer), IdentifyItemAtShop);
-    deal(ListItemsToUncurse(game, customer), UncurseItem);
-    deal(ListItemsToSell(game, customer), SellItem);
+    deal(IdentifyRows(game, customer), IdentifyItemAtShop);
+    deal(UncurseRows(game, customer), UncurseItem);
+    LiftLingeringCurse(game, customer);
+    deal(SaleRows(game, customer), SellItem);
     const auto kind = static_cast<ItemKind>(1 + romp.Ui.Below(static_cast<int>(KindTalisman)));
-    deal(ListWares(game, customer, kind), BuyItem);
+    deal(WareRows(game, customer, kind), BuyItem);
     BuyFromTrader(game, 1 + romp.Ui.Below(ItemCount));
 }
 

@@ -58,7 +58,7 @@ bool FuzzSibling(const Trial& trial) {
     Game& game = romp.State;
     CharacterRecord& reborn = game.Roster[FindFreeRosterSlot(game).value()];
     romp.Ui.Planned = {static_cast<int>(scenario) + 1, 1}; // That scenario's first character.
-    if (!Reincarnate(game) || !reborn.InUse()) {
+    if (Reincarnate(game) != Rebirth::Saved) {
         return false;
     }
     // The tavern would turn away an unknown alignment. Taking it along all the same is the harder test.

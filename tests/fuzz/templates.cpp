@@ -53,7 +53,7 @@ GameFiles MakeRichFiles() {
     game.MonsterKillCounts.fill(100);
     game.ItemAcquiredCounts.fill(1);
     game.ShopStock.fill(2);
-    return static_cast<const GameFiles&>(game);
+    return {game.Tables(), game};
 }
 
 void Mark(auto& record) {
@@ -110,18 +110,11 @@ Template GameDataTemplate() {
 Template SiblingTemplate(const SiblingScenario& scenario) {
     constexpr std::size_t fileSize = 8192;
     const SiblingLayout& layout = scenario.Layout;
-    // Record 0 is never offered, so the first place at which a character is found is the start of record 1.
-    for (std::size_t length = layout.BeforeFlags + layout.FromFlagsOn;; length += 2) {
-        const std::size_t start = layout.FileHeader + length;
-        LaidOutBytes bytes(fileSize);
-        const std::vector<CharacterRecord> found =
-            DecodeSiblingFile(scenario, PutSibling(bytes, start).Bytes);
-        if (found.size() == 1 && found.front().Name == (layout.HasNameCodes ? "A" : "zL")) {
-            Template file(bytes.Bytes);
-            file.AddTable({start, start + length});
-            return file;
-        }
-    }
+    const std::size_t start = layout.FileHeader + layout.RecordSize; // Record 0 is never offered.
+    LaidOutBytes bytes(fileSize);
+    Template file(PutSibling(bytes, start).Bytes);
+    file.AddTable({start, start + layout.RecordSize});
+    return file;
 }
 
 } // namespace velmora::fuzz

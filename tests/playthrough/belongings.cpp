@@ -101,7 +101,7 @@ bool IsSupplyOf(const Game& game, const ItemRecord& item, SpellEffect effect) {
         return false;
     }
     const std::optional<int> spell = SpellOf(game, item);
-    return spell && game.SpellTable[*spell].Effect == effect;
+    return spell && game.Tables().SpellTable[*spell].Effect == effect;
 }
 
 std::vector<MemberSlot> SuppliesOf(Game& game, SpellEffect effect) {

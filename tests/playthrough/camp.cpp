@@ -37,7 +37,8 @@ bool Cast(Player& player, SpellEffect effect) {
     Game& game = player.State;
     for (CharacterRecord& caster : game.Members()) {
         for (const int spell : ReadySpells(game, caster, UsageCamp)) {
-            if (game.SpellTable[spell].Effect == effect && MayInCamp(caster, CharacterCommand::Cast)) {
+            if (game.Tables().SpellTable[spell].Effect == effect &&
+                MayInCamp(caster, CharacterCommand::Cast)) {
                 CastSpell(game, player.Dungeon, caster, spell);
                 return true;
             }
@@ -100,11 +101,12 @@ void RenewLastingSpells(Player& player) {
 
 } // namespace
 
-std::vector<int> ReadySpells(const Game& game, CharacterRecord& caster, SpellUsage usage) {
+std::vector<int> ReadySpells(const Game& game, const CharacterRecord& caster, SpellUsage usage) {
     std::vector<int> ready;
     for (const int index : CastableSpells) {
-        const SpellRecord& spell = game.SpellTable[index];
-        if (spell.Usage.Has(usage) && KnowsSpell(caster, spell) && SpellPointsFor(caster, spell) > 0) {
+        const SpellRecord& spell = game.Tables().SpellTable[index];
+        if (spell.Usage.Has(usage) && KnowsSpell(caster, spell) &&
+            caster.SpellPoints(spell.School, spell.Level) > 0) {
             ready.push_back(index);
         }
     }

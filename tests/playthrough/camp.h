@@ -7,7 +7,7 @@ namespace velmora::playthrough {
 
 /// The spells of that usage that the member has a point left for, weakest first, as indexes in the
 /// SpellTable.
-std::vector<int> ReadySpells(const Game& game, CharacterRecord& caster, SpellUsage usage);
+std::vector<int> ReadySpells(const Game& game, const CharacterRecord& caster, SpellUsage usage);
 /// The share of its hit points that the member has left.
 double Health(const CharacterRecord& member);
 /// The living member with the least Health().

@@ -59,7 +59,7 @@ private:
             }
             reading = opinion;
         }
-        return &*std::ranges::find(game_.ChestTrapTable, *reading, &TrapRecord::TrapName);
+        return &*std::ranges::find(game_.Tables().ChestTrapTable, *reading, &TrapRecord::TrapName);
     }
 
     void Disarm(CharacterRecord& thief, const TrapRecord& trap) {
@@ -79,7 +79,7 @@ private:
 
 void DealWithChest(Player& player, Chest& chest) {
     switch (Lockpicking(player, chest).Run()) {
-    case ChestState::Shut: ClearRoomGuardian(player.Dungeon); break;
+    case ChestState::Shut: LeaveChest(player.Dungeon); break;
     case ChestState::ProgramEnded: player.Ui.SawWipeOut = true; break;
     case ChestState::Opened: break;
     }

@@ -30,7 +30,7 @@ std::vector<Foe> ReadFoes(const Game& game, Battle& battle) {
             foe.Awake += monster.Status.HasAny({StatusSleep, StatusParalyzed, StatusStoned}) ? 0 : 1;
         }
         if (const BattleMonster& header = battle.Group(line.Value).Header; header.Identified) {
-            foe.Known = &game.MonsterTable[header.Number];
+            foe.Known = &game.Tables().MonsterTable[header.Number];
         }
         foe.HitPoints = foe.Known ? Average(foe.Known->HpDice) : GuessedHitPoints + game.CurrentFloor;
         foes.push_back(foe);

@@ -30,7 +30,7 @@ constexpr int GearPursePart = 8;
 /// The item in stock, at that price or less, that scores highest above the given score.
 std::optional<int> BestWare(const Game& game, Amount limit, double toBeat, auto score) {
     std::optional<int> best;
-    for (const ItemRecord& item : game.ItemTable) {
+    for (const ItemRecord& item : game.Tables().ItemTable) {
         if (item.Price <= limit && IsInStock(game, item.Number) && score(item) > toBeat) {
             best = item.Number;
             toBeat = score(item);
@@ -92,7 +92,7 @@ void HandToWhoeverGains(Game& game, CharacterRecord& finder, int slot) {
 /// A sale brings back just what identifying has cost, so only gear is worth the fee.
 void SortLoot(Game& game, CharacterRecord& finder) {
     PoolGoldAtShop(game, finder);
-    for (const Choice& row : ListItemsToIdentify(game, finder)) {
+    for (const Choice& row : IdentifyRows(game, finder)) {
         if (IsGear(ItemIn(game, finder, row.Value))) {
             IdentifyItemAtShop(game, finder, row.Value);
         }

@@ -70,7 +70,7 @@ private:
         if (IsBeaten()) {
             return {BattleCommand::Run};
         }
-        CharacterRecord& member = game_.Member(battle_.CommandMember);
+        const CharacterRecord& member = AskedMember(game_, battle_);
         std::optional<Order> order = member.Class == ClassThief ? Thieve() : std::nullopt;
         if (IsOffered(BattleCommand::Spell) && !member.Status.Has(StatusSilenced)) {
             const std::vector<int> spells = ReadySpells(game_, member, UsageBattle);
@@ -111,7 +111,7 @@ private:
             return !member.Status.HasAny(StatusGoneMask) && Health(member) < InDanger;
         });
         const auto heals = [&](int spell) {
-            const SpellEffect effect = game_.SpellTable[spell].Effect;
+            const SpellEffect effect = game_.Tables().SpellTable[spell].Effect;
             return effect == EffectHeal || effect == (hurt > 1 ? EffectHealParty : EffectFullHeal);
         };
         const auto strongest = std::find_if(spells.rbegin(), spells.rend(), heals);
@@ -144,7 +144,7 @@ private:
         auto toBeat = static_cast<double>(caster.Level);
         for (const int spell : spells) {
             for (const Foe& foe : foes_) {
-                if (const double worth = WorthAt(game_.SpellTable[spell], foe); worth > toBeat) {
+                if (const double worth = WorthAt(game_.Tables().SpellTable[spell], foe); worth > toBeat) {
                     best = {BattleCommand::Spell, foe.Row, spell};
                     toBeat = worth * Thrift;
                 }

@@ -25,6 +25,10 @@ GameFiles ShippedFiles(const std::filesystem::path& folder) {
     return files;
 }
 
+GameTables& EditTables(Game& game) {
+    return const_cast<GameTables&>(game.Tables());
+}
+
 CharacterRecord& AddCharacter(Game& game, const std::string& name, ClassCode characterClass) {
     CharacterRecord character{.Level = 1,
                               .Name = name,
@@ -53,14 +57,14 @@ CharacterRecord& AddMember(Game& game, const std::string& name, ClassCode charac
 
 ItemRecord& DefineItem(Game& game, int number, const std::string& name, ItemKind kind) {
     constexpr int everyone = 0xFFFF;
-    return game.ItemTable[number] = {.Number = number,
-                                     .Name = name,
-                                     .UnknownName = "?" + name,
-                                     .Kind = kind,
-                                     .SexMask = SexCode{everyone},
-                                     .AlignmentMask = AlignmentCode{everyone},
-                                     .RaceMask = RaceCode{everyone},
-                                     .ClassMask = ClassCode{everyone}};
+    return EditTables(game).ItemTable[number] = {.Number = number,
+                                                 .Name = name,
+                                                 .UnknownName = "?" + name,
+                                                 .Kind = kind,
+                                                 .SexMask = SexCode{everyone},
+                                                 .AlignmentMask = AlignmentCode{everyone},
+                                                 .RaceMask = RaceCode{everyone},
+                                                 .ClassMask = ClassCode{everyone}};
 }
 
 int Carry(Game& game, CharacterRecord& character, int item, ItemSlotFlags flags) {

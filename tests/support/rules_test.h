@@ -33,6 +33,9 @@ private:
 /// The shipped content and starting roster, as if they lay in that folder.
 GameFiles ShippedFiles(const std::filesystem::path& folder = {});
 
+/// The tables, which are read-only to the rules, for a test to put its own content into.
+GameTables& EditTables(Game& game);
+
 /// Adds a neutral male human of level 1, aged 20, with 20 hit points, AC 10 and 10 in every attribute.
 CharacterRecord& AddCharacter(Game& game, const std::string& name, ClassCode characterClass = ClassFighter);
 /// The same, as the last member of the party, wherever that is.

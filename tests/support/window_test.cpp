@@ -42,7 +42,7 @@ void WindowTest::Restart() {
         CloseTopWindow();
     }
     ASSERT_EQ(exitStatus, 0);
-    std::ofstream(folder.Path() / GameDataFileName, std::ios::binary) << EncodeGameData(game());
+    std::ofstream(folder.Path() / GameDataFileName, std::ios::binary) << EncodeGameData(game().Tables());
     Start(LoadDataFiles(folder.Path()));
 }
 
@@ -108,22 +108,22 @@ void WindowTest::Click(const char* control) {
     Click(Find(control), Find(control).rect().center());
 }
 
-void WindowTest::Click(QWidget& control, QPoint point) {
+void WindowTest::Click(QWidget& control, QPoint point, Qt::MouseButton button) {
     QWindow* window = control.window()->windowHandle();
     const QPoint place = control.mapTo(control.window(), point);
     // Apart, because the press may open a modal window, and the button comes up while that is open.
-    OnGui([=] { QTest::mousePress(window, Qt::LeftButton, {}, place); });
+    OnGui([=] { QTest::mousePress(window, button, {}, place); });
     OnGui([=, alive = QPointer(window)] {
         if (alive) {
-            QTest::mouseRelease(window, Qt::LeftButton, {}, place);
+            QTest::mouseRelease(window, button, {}, place);
         }
     });
 }
 
-void WindowTest::ClickRow(const char* list, int row) {
+void WindowTest::ClickRow(const char* list, int row, Qt::MouseButton button) {
     auto& box = dynamic_cast<ListBox&>(Find(list));
     ASSERT_TRUE(box.viewport()->rect().contains(box.RowRect(row))) << "the row is out of sight";
-    Click(*box.viewport(), box.RowRect(row).center());
+    Click(*box.viewport(), box.RowRect(row).center(), button);
 }
 
 void WindowTest::DoubleClickRow(const char* list, int row) {

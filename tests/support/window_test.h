@@ -42,8 +42,8 @@ protected:
     /// Enters a text as an input method does.
     void Type(const std::string& text);
     void Click(const char* control);
-    void Click(QWidget& control, QPoint point);
-    void ClickRow(const char* list, int row);
+    void Click(QWidget& control, QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    void ClickRow(const char* list, int row, Qt::MouseButton button = Qt::LeftButton);
     void DoubleClickRow(const char* list, int row);
     void CloseTopWindow();
 

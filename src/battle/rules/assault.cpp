@@ -14,7 +14,8 @@ Assault WithBlankLine(Assault assault) {
     return assault;
 }
 
-/// Returns the lines that tell it. An attack goes on after a reflection has killed its maker, who dies once.
+/// Returns the lines that tell it. An attack goes on after a reflection has killed its maker, who is past
+/// harm.
 std::string Reflect(const Assault& assault, CharacterRecord& member, Amount damage) {
     std::string outcome = Sentence(member, Text::ReflectedAttack);
     if (BattleMonster& attacker = assault.Attacker; attacker.IsPresent()) {
@@ -33,7 +34,7 @@ void DamageMember(Game& game, const Assault& assault, CharacterRecord& member, A
     member.HP -= damage;
     TellAssault(game, assault, DealtDamageLine(member, damage));
     if (member.HP < 1) {
-        game.Ui.ShowMessageBox(FallDead(member));
+        TellDeath(game, FallDead(member));
     }
 }
 

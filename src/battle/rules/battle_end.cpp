@@ -48,7 +48,7 @@ void BookKills(Game& game, const Battle& battle) {
     }
 }
 
-void ShareSpoils(Game& game, const Battle& battle) {
+void ShareSpoils(Game& game, const Battle& battle, const std::function<void()>& clearField) {
     auto earners = game.Members();
     std::erase_if(earners,
                   [](const CharacterRecord& member) { return member.Status.HasAny(StatusDownMask); });
@@ -57,6 +57,7 @@ void ShareSpoils(Game& game, const Battle& battle) {
     game.Ui.ShowMessageBox(std::string("モンスターを倒した") + CR + "経験値" + FullWidth(expShare) +
                            "ＥＸＰ獲得");
     game.Ui.ShowMessageBox(std::string("パーティーはそれぞれ") + CR + FullWidth(goldShare) + "Ｇ手に入れた");
+    clearField();
 
     for (CharacterRecord& member : earners) {
         member.Exp += expShare;
@@ -78,7 +79,7 @@ std::optional<Chest> RollChest(Game& game, const Maze& maze, const Battle& battl
     const Amount level = battle.BattleLevelSum / battle.BattleKills;
     const int trap = game.RollDice(1, std::clamp<Amount>(level + TrapsBeyondLevel, 1, LastDrawnTrap));
     return Chest{.TreasureLevel = static_cast<int>(std::min<Amount>(level + 1, MaxTreasureLevel)),
-                 .ChestTrap = game.ChestTrapTable[trap]};
+                 .ChestTrap = game.Tables().ChestTrapTable[trap]};
 }
 
 /// Readies a party that has survived for walking on.
@@ -95,9 +96,10 @@ void EndBattle(Game& game) {
     game.Ui.DrawMazeView();
 }
 
-std::optional<Chest> WinBattle(Game& game, Maze& maze, const Battle& battle) {
+std::optional<Chest> WinBattle(Game& game, Maze& maze, const Battle& battle,
+                               const std::function<void()>& clearField) {
     BookKills(game, battle);
-    ShareSpoils(game, battle);
+    ShareSpoils(game, battle, clearField);
     EndBattle(game);
     std::optional<Chest> chest = RollChest(game, maze, battle);
     if (!chest) {
@@ -108,9 +110,13 @@ std::optional<Chest> WinBattle(Game& game, Maze& maze, const Battle& battle) {
 
 } // namespace
 
-std::optional<Chest> FinishBattle(Game& game, Maze& maze, const Battle& battle, RoundOutcome outcome) {
+std::optional<Chest> FinishBattle(Game& game, Maze& maze, const Battle& battle, RoundOutcome outcome,
+                                  const std::function<void()>& clearField) {
+    if (outcome != RoundOutcome::Victory) {
+        clearField();
+    }
     switch (outcome) {
-    case RoundOutcome::Victory: return WinBattle(game, maze, battle);
+    case RoundOutcome::Victory: return WinBattle(game, maze, battle, clearField);
     case RoundOutcome::Escaped:
         game.PartyX = game.PartyPrevX;
         game.PartyY = game.PartyPrevY;

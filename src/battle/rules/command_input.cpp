@@ -51,7 +51,7 @@ InputStep AskNextMember(const Game& game, Battle& battle) {
 }
 
 InputStep AskSpellTarget(const Game& game, Battle& battle) {
-    switch (game.SpellTable[AskedRow(battle).CmdSpell].Target) {
+    switch (game.Tables().SpellTable[AskedRow(battle).CmdSpell].Target) {
     case TargetMonster:
     case TargetGroup: return InputStep::AskGroup;
     case TargetAlly: return InputStep::AskAlly;
@@ -62,7 +62,7 @@ InputStep AskSpellTarget(const Game& game, Battle& battle) {
 /// The blank spell when there is none.
 int SpellNamed(const Game& game, const std::string& name) {
     for (const int index : CastableSpells) {
-        if (game.SpellTable[index].Name == name) {
+        if (game.Tables().SpellTable[index].Name == name) {
             return index;
         }
     }
@@ -80,19 +80,19 @@ std::string InCapitals(std::string name) {
 
 /// A spell is called by its name in capitals, so one that cannot be found by it will fail in the round.
 InputStep ChooseSpell(Game& game, Battle& battle) {
-    const std::optional<int> picked = SelectSpell(game, game.Member(battle.CommandMember), UsageBattle);
+    const std::optional<int> picked = SelectSpell(game, AskedMember(game, battle), UsageBattle);
     if (!picked) {
         return InputStep::AskCommand;
     }
     CommandRow& row = AskedRow(battle);
     row.CmdAction = ActSpell;
-    row.Label = InCapitals(game.SpellTable[*picked].Name);
+    row.Label = InCapitals(game.Tables().SpellTable[*picked].Name);
     row.CmdSpell = SpellNamed(game, row.Label);
     return AskSpellTarget(game, battle);
 }
 
 InputStep OfferItems(Game& game, Battle& battle) {
-    if (UsableItems(game, game.Member(battle.CommandMember)).empty()) {
+    if (UsableItems(game, AskedMember(game, battle)).empty()) {
         game.Ui.ShowMessageBox("使えるアイテムをもっていません");
         return InputStep::AskAgain;
     }
@@ -125,7 +125,7 @@ void WriteNormalAuto(const Game& game, Battle& battle) {
 
 /// A failed flight gives the monsters a round to themselves.
 InputStep RunAway(Game& game, Battle& battle) {
-    if (TryFlee(game, battle, game.Member(battle.CommandMember))) {
+    if (TryFlee(game, battle, AskedMember(game, battle))) {
         return InputStep::Escape;
     }
     RollMonsterInitiative(game, battle);
@@ -141,7 +141,7 @@ InputStep ChooseCommand(Game& game, Battle& battle, BattleCommand command) {
     case BattleCommand::Back: AskPreviousMember(game, battle); return InputStep::AskCommand;
     case BattleCommand::Redo:
         RefreshPartyPanel(game);
-        BeginCommands(game, battle);
+        RedoCommands(game, battle);
         return InputStep::AskCommand;
     case BattleCommand::Spell: return ChooseSpell(game, battle);
     case BattleCommand::Item: return OfferItems(game, battle);
@@ -155,16 +155,15 @@ InputStep ChooseCommand(Game& game, Battle& battle, BattleCommand command) {
 }
 
 bool IsChoosingWhomToFight(const Game& game, const Battle& battle) {
-    return AskedRow(battle).CmdAction == ActFight &&
-           !game.Member(battle.CommandMember).Status.Has(StatusHidden);
+    return AskedRow(battle).CmdAction == ActFight && !AskedMember(game, battle).Status.Has(StatusHidden);
 }
 
 bool ReachesRow(const Game& game, const Battle& battle, int row, PickedBy device) {
     if (row < NearRows || (device == PickedBy::Keys && !IsChoosingWhomToFight(game, battle))) {
         return true;
     }
-    const int position = battle.CommandMember;
-    return HasWeaponOfRange(game, game.Member(position), position <= FrontRowSize ? MiddleRange : LongRange);
+    const CharacterRecord& member = AskedMember(game, battle);
+    return HasWeaponOfRange(game, member, member.PartyPosition <= FrontRowSize ? MiddleRange : LongRange);
 }
 
 InputStep ChooseGroup(Game& game, Battle& battle, int row, PickedBy device) {
@@ -179,7 +178,7 @@ InputStep ChooseGroup(Game& game, Battle& battle, int row, PickedBy device) {
 InputStep ChooseItem(const Game& game, Battle& battle, int item) {
     CommandRow& row = AskedRow(battle);
     row.CmdItem = item;
-    row.CmdSpell = SpellOf(game, game.ItemTable.at(item)).value_or(0);
+    row.CmdSpell = SpellOf(game, game.Tables().ItemTable.at(item)).value_or(0);
     row.Label = ResText(Text::Item);
     return AskSpellTarget(game, battle);
 }

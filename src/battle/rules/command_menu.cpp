@@ -54,7 +54,7 @@ bool IsHelplessAt(const Game& game, int position) {
 /// The panel goes back to showing the member's state.
 void Ask(const Game& game, Battle& battle, int position) {
     battle.CommandMember = position;
-    if (position <= game.PartyCount()) {
+    if (!HaveAllBeenAsked(game, battle)) {
         battle.BattleCommandTable.at(position - 1).Label.clear();
     }
 }
@@ -81,6 +81,15 @@ void BeginCommands(const Game& game, Battle& battle) {
     AskMemberFrom(game, battle, 1);
 }
 
+void RedoCommands(const Game& game, Battle& battle) {
+    std::ranges::sort(battle.BattleCommandTable, {},
+                      [&](const CommandRow& row) { return game.Roster[row.CmdMember].PartyPosition; });
+    for (CommandRow& row : battle.BattleCommandTable) {
+        row.Label.clear();
+    }
+    AskMemberFrom(game, battle, 1);
+}
+
 void AskMemberFrom(const Game& game, Battle& battle, int position) {
     while (position <= game.PartyCount() && IsHelplessAt(game, position)) {
         ++position;
@@ -96,8 +105,12 @@ void AskPreviousMember(const Game& game, Battle& battle) {
     Ask(game, battle, position);
 }
 
-const CharacterRecord* AskedMember(const Game& game, const Battle& battle) {
-    return battle.CommandMember <= game.PartyCount() ? &game.Member(battle.CommandMember) : nullptr;
+bool HaveAllBeenAsked(const Game& game, const Battle& battle) {
+    return battle.CommandMember > game.PartyCount();
+}
+
+const CharacterRecord& AskedMember(const Game& game, const Battle& battle) {
+    return game.Member(battle.CommandMember);
 }
 
 std::optional<BattleCommand> AttackCommand(const Game& game, const CharacterRecord& member) {
@@ -110,11 +123,11 @@ std::optional<BattleCommand> AttackCommand(const Game& game, const CharacterReco
 
 std::vector<BattleCommand> BuildCommandMenu(const Game& game, const Battle& battle) {
     using enum BattleCommand;
-    const CharacterRecord* member = AskedMember(game, battle);
-    if (!member) {
+    if (HaveAllBeenAsked(game, battle)) {
         return {Start, Back, Redo};
     }
-    const std::optional<BattleCommand> attack = AttackCommand(game, *member);
+    const CharacterRecord& member = AskedMember(game, battle);
+    const std::optional<BattleCommand> attack = AttackCommand(game, member);
     const bool leads = battle.CommandMember == 1;
 
     std::vector<BattleCommand> menu;
@@ -124,13 +137,13 @@ std::vector<BattleCommand> BuildCommandMenu(const Game& game, const Battle& batt
         }
     };
     offer(Ambush, attack == Ambush);
-    offer(Steal, attack == Ambush && CanSteal(*member));
+    offer(Steal, attack == Ambush && CanSteal(member));
     offer(Fight, attack == Fight);
     offer(Parry);
-    offer(Hide, CanHide(*member));
-    offer(Breath, member->Race == RaceDragon);
-    offer(Spell, CanCast(*member));
-    offer(Dispel, CanDispel(*member));
+    offer(Hide, CanHide(member));
+    offer(Breath, member.Race == RaceDragon);
+    offer(Spell, CanCast(member));
+    offer(Dispel, CanDispel(member));
     offer(Item);
     offer(Run);
     offer(Status);

@@ -35,14 +35,18 @@ std::string CommandCaption(BattleCommand command);
 /// Drops every command, takes the marching order as it is now and asks the first member who can act.
 void BeginCommands(const Game& game, Battle& battle);
 
+/// The same, but each member keeps its command until it gives another.
+void RedoCommands(const Game& game, Battle& battle);
+
 /// Asks the first member from that marching position on who can act.
 void AskMemberFrom(const Game& game, Battle& battle, int position);
 
 /// Asks the last member before the present one who can act; failing that the leader, whatever its state.
 void AskPreviousMember(const Game& game, Battle& battle);
 
-/// Null once every member has been asked.
-const CharacterRecord* AskedMember(const Game& game, const Battle& battle);
+/// Whether only the start of the round is left to ask for. Until then there is an AskedMember().
+bool HaveAllBeenAsked(const Game& game, const Battle& battle);
+const CharacterRecord& AskedMember(const Game& game, const Battle& battle);
 
 /// How the member can attack from where it stands, if it can: by Ambush or by Fight.
 std::optional<BattleCommand> AttackCommand(const Game& game, const CharacterRecord& member);

@@ -109,12 +109,12 @@ std::optional<Battle> StartBattle(Game& game, const Maze& maze, int encounterId)
 
     Battle battle;
     for (const int number : GroupNumbers) {
-        const int kind = game.EncounterTable(id, *EncounterGroupColumns.begin() + number - 1);
+        const int kind = game.Tables().EncounterTable(id, *EncounterGroupColumns.begin() + number - 1);
         if (kind <= 0) {
             continue;
         }
         MonsterGroup& group = battle.Group(number);
-        group.Header = {game.MonsterTable[kind], number};
+        group.Header = {game.Tables().MonsterTable[kind], number};
         if (maze.FixedEncounterId == MirrorEncounterId) {
             BuildMirrorGroup(game, group);
         } else {

@@ -47,7 +47,7 @@ bool Melee::Backfires(const Blows& blows) {
         Tell(Sentence(target_, Text::ReflectedAttack) + CR + attacker_.Name + "は" + BlowsText(blows));
         attacker_.HP -= blows.Damage;
         if (attacker_.HP < 0) {
-            game_.Ui.ShowMessageBox(FallDead(attacker_));
+            TellDeath(game_, FallDead(attacker_));
         }
         return true;
     }
@@ -116,8 +116,8 @@ void Melee::TryInflict(const InflictChances& chances, std::span<const ResistInde
 }
 
 void Melee::TellIfTargetFell() {
-    if (target_.Status.Has(StatusDead) || target_.HP < 1) {
-        game_.Ui.ShowMessageBox(FallDead(target_));
+    if (target_.HP < 1) {
+        TellDeath(game_, FallDead(target_));
     }
 }
 

@@ -64,7 +64,7 @@ public:
     void TryInflict(const InflictChances& chances, std::span<const ResistIndex> afflictions,
                     FirstDie first = FirstDie::Resistance);
 
-    /// Tells the death of a target on whom no reward is set, if it has died.
+    /// Tells the death of a target on whom no reward is set, if it has no hit points left.
     void TellIfTargetFell();
 
 protected:

@@ -49,10 +49,15 @@ void InflictOnMember(Game& game, Melee& melee, const InflictChances& chances, Ch
         DrainLevels(game, member, hits);
         game.Ui.ShowMessageBox(DrainedLevelsLine(member, hits));
     }
-    if (!member.Status.Has(StatusCritGuard)) {
-        melee.TryInflict(chances, std::array{ResCritical});
+    if (!member.Status.Has(StatusCritGuard) && melee.Inflicts(chances, ResCritical)) {
+        member.HP = 0;
+        game.Ui.ShowMessageBox(Sentence(member, Text::Beheaded));
     }
-    melee.TryInflict(chances, std::array{ResAshes});
+    if (melee.Inflicts(chances, ResAshes)) {
+        member.HP = 0;
+        member.Status.Add(StatusAshes);
+        game.Ui.ShowMessageBox(Sentence(member, Text::TurnedToAshes));
+    }
 }
 
 void InflictOnFellow(Game& game, Melee& melee, const InflictChances& chances, BattleMonster& fellow) {
@@ -107,7 +112,7 @@ void MonsterMeleeMonster(Game& game, Battle& battle, BattleMonster& monster) {
         }
     }
     if (fellow->HP < 1) {
-        game.Ui.ShowMessageBox(CountKill(battle, *fellow));
+        TellDeath(game, CountKill(battle, *fellow));
     }
 }
 

@@ -10,13 +10,13 @@ namespace {
 const SpellRecord& DrawSpell(Game& game, SpellSchool school, int level) {
     std::vector<int> candidates;
     for (const int index : CastableSpells) {
-        const SpellRecord& spell = game.SpellTable[index];
+        const SpellRecord& spell = game.Tables().SpellTable[index];
         if (spell.School == school && spell.Level == level && spell.Usage.Has(UsageMonster)) {
             candidates.push_back(index);
         }
     }
     const int drawn = game.RollDice(1, std::ssize(candidates));
-    return game.SpellTable[candidates.empty() ? 0 : candidates[drawn - 1]];
+    return game.Tables().SpellTable[candidates.empty() ? 0 : candidates[drawn - 1]];
 }
 
 std::vector<std::reference_wrapper<CharacterRecord>> TargetsOfDamage(Game& game, SpellTarget target) {

@@ -189,7 +189,7 @@ void ResolvePartyMelee(Game& game, Battle& battle, CharacterRecord& member, std:
 
     const bool killed = monster->HP < 1;
     if (killed) {
-        game.Ui.ShowMessageBox(KillMonster(battle, *monster, member));
+        TellDeath(game, KillMonster(battle, *monster, member));
     }
     if (member.Status.Has(StatusHidden) && (!killed || RollsNimbly(game, member))) {
         member.Status.Remove(StatusHidden);

@@ -20,7 +20,8 @@ bool TakeLoot(Game& game, CharacterRecord& thief, const BattleMonster& victim) {
     }
     const bool rare = game.RollDice(1, RareLootDie) == 2 && victim.RareStealItem > 0;
     const int loot = rare ? victim.RareStealItem : victim.StealItem;
-    PutItem(game, thief, *slot, loot, CannotEquipFlag(thief, game.ItemTable[loot]) | SlotUnidentified);
+    PutItem(game, thief, *slot, loot,
+            CannotEquipFlag(thief, game.Tables().ItemTable[loot]) | SlotUnidentified);
     ++game.ItemAcquiredCounts.at(loot);
     return true;
 }

@@ -41,7 +41,7 @@ bool PayForItem(Game& game, const BattleCast& cast, CharacterRecord& user, const
     if (!IsForBattle(game, cast)) {
         return false;
     }
-    const ItemRecord& item = game.ItemTable[row.CmdItem];
+    const ItemRecord& item = game.Tables().ItemTable[row.CmdItem];
     if (game.RollDice(1, 100) < item.UseBreakChance) {
         if (const std::optional<int> slot = FindItem(user, row.CmdItem)) {
             TransformItem(game, user, *slot, item.BrokenInto);
@@ -95,7 +95,8 @@ void WorkEffect(Game& game, const BattleCast& cast, const CommandRow& row) {
 
 void ResolvePartySpell(Game& game, Battle& battle, const CommandRow& row) {
     CharacterRecord& caster = game.Roster[row.CmdMember];
-    const BattleCast cast{.Field = battle, .Caster = caster, .CurrentSpell = game.SpellTable[row.CmdSpell]};
+    const BattleCast cast{
+        .Field = battle, .Caster = caster, .CurrentSpell = game.Tables().SpellTable[row.CmdSpell]};
     if (row.CmdAction == ActSpell ? PayForSpell(game, cast, caster, row)
                                   : PayForItem(game, cast, caster, row)) {
         WorkEffect(game, cast, row);

@@ -44,7 +44,7 @@ void Ram(Game& game, const Assault& assault, CharacterRecord& victim, Amount dam
     DamageMember(game, assault, victim, damage);
     assault.Attacker.HP -= damage;
     if (assault.Attacker.HP < 1) {
-        game.Ui.ShowMessageBox(KillMonster(assault.Field, assault.Attacker, victim));
+        TellDeath(game, KillMonster(assault.Field, assault.Attacker, victim));
     }
 }
 

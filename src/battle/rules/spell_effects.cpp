@@ -51,7 +51,7 @@ std::string Hurt(Game& game, const BattleCast& cast, const Combatant& victim, co
     const Amount damage = RollSpellDamage(game, cast, victim);
     const std::string death = Wound(cast.Field, victim, damage, opponent);
     return TookDamageLine(victim, damage) +
-           (death.empty() ? RollAfterEffect(game, victim, cast.CurrentSpell.Element) : death);
+           (victim.HP < 1 ? death : RollAfterEffect(game, victim, cast.CurrentSpell.Element));
 }
 
 /// The spell of death says that its victim is lost, but only kills; and a monster so killed brings no reward.

@@ -62,14 +62,14 @@ void BattleScreen::Follow(InputStep step) {
     case InputStep::AskAgain: break;
     case InputStep::AskGroup: lstMonster->Ask(); break;
     case InputStep::AskItem:
-        lstUseItem->SetRows(UsableItems(game_, *AskedMember(game_, *battle_)));
+        lstUseItem->SetRows(UsableItems(game_, AskedMember(game_, *battle_)));
         fraUseItem->show();
         lstUseItem->Ask();
         break;
     case InputStep::AskAlly: AskAlly(); break;
     case InputStep::AskOrder: AskOrder(); break;
     case InputStep::ShowStatus:
-        emit StatusRequested(static_cast<int>(AskedMember(game_, *battle_)->Number));
+        emit StatusRequested(static_cast<int>(AskedMember(game_, *battle_).Number));
         break;
     case InputStep::RunRound:
         HideCommandFrames();
@@ -80,14 +80,14 @@ void BattleScreen::Follow(InputStep step) {
 }
 
 void BattleScreen::Follow(RoundOutcome outcome) {
+    lstMonster->SetRows(battle_->MonsterList);
     if (outcome == RoundOutcome::NextRound) {
-        lstMonster->SetRows(battle_->MonsterList);
         AskCommand();
         return;
     }
     HideCommandFrames();
-    fraMonster->hide();
-    const std::optional<Chest> chest = FinishBattle(game_, maze_, *battle_, outcome);
+    const std::optional<Chest> chest =
+        FinishBattle(game_, maze_, *battle_, outcome, [this] { fraMonster->hide(); });
     battle_.reset();
     if (chest) {
         emit ChestFound(*chest);
@@ -104,10 +104,12 @@ void BattleScreen::AskCommand() {
     }
     lstBattleCommand->SetEntries(std::move(entries));
 
-    const CharacterRecord* member = AskedMember(game_, *battle_);
-    fraBattleCommand->SetCaption(member ? member->Name + "はどうしますか？" : "");
-    if (member) {
-        ShowMemberHelp(*member);
+    if (HaveAllBeenAsked(game_, *battle_)) {
+        fraBattleCommand->SetCaption("");
+    } else {
+        const CharacterRecord& member = AskedMember(game_, *battle_);
+        fraBattleCommand->SetCaption(member.Name + "はどうしますか？");
+        ShowMemberHelp(member);
     }
     fraUseItem->hide();
     fraBattleCommand->show();

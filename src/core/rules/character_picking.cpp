@@ -80,10 +80,15 @@ PickOutcome CharacterPicking::Join(CharacterRecord& character) {
 PickOutcome CharacterPicking::Resume(CharacterRecord& character) {
     // Thrown out of its party, a character shares id 0 with everyone in town, and a party of that id could
     // never be wiped out.
-    if (character.PartyId == 0) {
+    const int storedId = character.PartyId;
+    if (storedId == 0) {
         character.PartyId = FreePartyId(game_);
     }
-    return CheckPartyCanGoOn(game_, character.PartyId) ? PickOutcome::Close : PickOutcome::Stay;
+    if (CheckPartyCanGoOn(game_, character.PartyId)) {
+        return PickOutcome::Close;
+    }
+    character.PartyId = storedId; // The free id may be the one that the next party in town is formed under.
+    return PickOutcome::Stay;
 }
 
 PickOutcome CharacterPicking::Delete(CharacterRecord& character) {

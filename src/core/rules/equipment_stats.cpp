@@ -30,8 +30,10 @@ SlotMarks CannotEquipFlag(const CharacterRecord& character, const ItemRecord& it
 
 void RefreshUnusableMarks(const Game& game, CharacterRecord& character) {
     for (const int slot : FilledSlots(character)) {
-        character.ItemFlags[slot].Remove(SlotUnusable);
-        character.ItemFlags[slot].Add(CannotEquipFlag(character, ItemIn(game, character, slot)));
+        if (ItemSlotFlags& flags = character.ItemFlags[slot]; !flags.IsWorn()) {
+            flags.Remove(SlotUnusable);
+            flags.Add(CannotEquipFlag(character, ItemIn(game, character, slot)));
+        }
     }
 }
 
@@ -61,7 +63,7 @@ void RecalcEquipment(const Game& game, CharacterRecord& character) {
         AddWornItem(character, ItemIn(game, character, slot));
     }
     if (IsBareNinja(character)) {
-        character.AC = 8 - character.Level / 3;
+        character.AC = BareNinjaAC(character);
     }
     character.AC = std::max<Amount>(character.AC, BestAC);
     ResetCurrentAC(game, character);
@@ -85,6 +87,10 @@ void ResetCurrentAC(const Game& game, CharacterRecord& character) {
 
 bool IsBareNinja(const CharacterRecord& character) {
     return character.Class == ClassNinja && WornSlots(character).empty();
+}
+
+Amount BareNinjaAC(const CharacterRecord& ninja) {
+    return std::max<Amount>(8 - ninja.Level / 3, BestAC);
 }
 
 } // namespace velmora

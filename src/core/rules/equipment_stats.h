@@ -10,7 +10,8 @@ namespace velmora {
 /// SlotUnusable when the item is not for this class, sex, alignment or race; else no mark.
 SlotMarks CannotEquipFlag(const CharacterRecord& character, const ItemRecord& item);
 
-/// Works SlotUnusable out afresh for everything carried, after a change of class, sex, alignment or race.
+/// Works SlotUnusable out afresh after a change of class, sex, alignment or race. Worn gear is left unmarked:
+/// it goes on serving until it is taken off.
 void RefreshUnusableMarks(const Game& game, CharacterRecord& character);
 
 enum class WornItems { TakeOff, Keep };
@@ -33,5 +34,6 @@ void ResetCurrentAC(const Game& game, CharacterRecord& character);
 
 /// A ninja who wears nothing has an armour class that improves with its level.
 bool IsBareNinja(const CharacterRecord& character);
+Amount BareNinjaAC(const CharacterRecord& ninja);
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "core/rules/game.h"
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -14,6 +16,13 @@ auto RecordsInUse(auto& roster, const auto& indexes) {
 }
 
 } // namespace
+
+Game::Game(GameFiles files, Dice& dice, Presenter& presenter)
+    : SavedState(static_cast<SavedState&&>(files)),
+      Folder(std::move(files.Folder)),
+      Random(dice),
+      Ui(presenter),
+      tables_(static_cast<GameTables&&>(files)) {}
 
 std::vector<std::reference_wrapper<CharacterRecord>> Game::Members() {
     return RecordsInUse(Roster, PartyMembers);

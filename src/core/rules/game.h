@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "core/rules/dice.h"
@@ -25,12 +24,14 @@ struct GameFiles : GameTables, SavedState {
     std::filesystem::path Folder;
 };
 
-struct Game : GameFiles {
-    Game(GameFiles files, Dice& dice, Presenter& presenter)
-        : GameFiles(std::move(files)), Random(dice), Ui(presenter) {}
+struct Game : SavedState {
+    Game(GameFiles files, Dice& dice, Presenter& presenter);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    const GameTables& Tables() const { return tables_; }
+
+    std::filesystem::path Folder;
     Dice& Random;
     Presenter& Ui;
 
@@ -69,6 +70,9 @@ struct Game : GameFiles {
     /// Every character of the roster, in slot order.
     std::vector<std::reference_wrapper<CharacterRecord>> Characters();
     std::vector<std::reference_wrapper<const CharacterRecord>> Characters() const;
+
+private:
+    GameTables tables_;
 };
 
 } // namespace velmora

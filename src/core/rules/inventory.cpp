@@ -33,7 +33,7 @@ std::optional<int> FindItem(const CharacterRecord& character, int item) {
 }
 
 const ItemRecord& ItemIn(const Game& game, const CharacterRecord& character, int slot) {
-    return game.ItemTable[character.Items[slot]];
+    return game.Tables().ItemTable[character.Items[slot]];
 }
 
 std::string ShownItemName(const Game& game, const CharacterRecord& character, int slot) {

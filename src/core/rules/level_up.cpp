@@ -70,7 +70,9 @@ void GainLevel(Game& game, CharacterRecord& character, LevelUpPlace place) {
         game.Ui.ShowMessageBox(FullWidth(learnt) + "個の呪文を憶えた");
     }
     if (IsBareNinja(character)) {
-        RefreshEquipmentStats(game, character);
+        const Amount change = BareNinjaAC(character) - character.AC;
+        character.AC += change;
+        character.CurrentAC += change;
     }
     character.HP = std::min(character.HP, character.MaxHP);
 }

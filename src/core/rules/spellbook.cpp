@@ -16,7 +16,7 @@ bool PassesLearningRoll(Game& game, const CharacterRecord& character, SpellSchoo
 
 std::optional<int> FindSpell(const Game& game, SpellSchool school, int level, int slot, SpellUsage usage) {
     for (int index = 1; index <= SpellCount; ++index) {
-        const SpellRecord& spell = game.SpellTable[index];
+        const SpellRecord& spell = game.Tables().SpellTable[index];
         if (spell.Usage.Has(usage) && spell.School == school && spell.Level == level && spell.Slot == slot) {
             return index;
         }
@@ -30,7 +30,7 @@ void AddKnownSpells(const Game& game, const CharacterRecord& caster, SpellSchool
         for (const int slot : SpellSlots) {
             const std::optional<int> index = FindSpell(game, school, level, slot, usage);
             if (index && caster.SpellKnown(school, level, slot)) {
-                choices.push_back({game.SpellTable[*index].Name, *index});
+                choices.push_back({game.Tables().SpellTable[*index].Name, *index});
             }
         }
     }
@@ -100,7 +100,7 @@ bool AnswersTo(const ItemRecord& item, const CharacterRecord& user) {
 
 std::optional<int> SpellOf(const Game& game, const ItemRecord& item) {
     for (const int index : CastableSpells) {
-        if (item.Spell != 0 && game.SpellTable[index].Number == item.Spell) {
+        if (item.Spell != 0 && game.Tables().SpellTable[index].Number == item.Spell) {
             return index;
         }
     }

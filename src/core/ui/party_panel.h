@@ -36,6 +36,7 @@ public:
 
     /// Moves the selection to a marching position.
     void Select(int position) { lstParty->SelectRow(position - 1); }
+    int SelectedPosition() const { return lstParty->SelectedRow().value_or(0) + 1; }
 
     /// Puts a text in a member's state column until the next Draw().
     void SetStateText(int position, const std::string& text);

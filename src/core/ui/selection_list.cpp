@@ -47,12 +47,7 @@ std::optional<int> SelectionList::Select(const std::vector<Choice>& choices, con
     preview_ = preview;
     Frame1->setVisible(preview == ItemPreview::Shown);
     lblMsg->SetText(prompt);
-    lst->Clear();
-    for (const Choice& choice : choices) {
-        if (!choice.Caption.empty()) {
-            lst->AddRow(choice.Caption, choice.Value);
-        }
-    }
+    lst->SetRows(choices);
     lst->Ask();
     return Run() ? std::optional(lst->ValueAt(lst->SelectedRow().value())) : std::nullopt;
 }

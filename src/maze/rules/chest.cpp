@@ -46,7 +46,7 @@ using enum Attempt::Trap;
 
 /// It may be the true one by chance.
 std::string RandomTrapName(Game& game) {
-    return game.ChestTrapTable[game.RollDice(1, TrapEffectCount)].TrapName;
+    return game.Tables().ChestTrapTable[game.RollDice(1, TrapEffectCount)].TrapName;
 }
 
 Attempt Inspect(Game& game, Chest& chest, const CharacterRecord& member) {
@@ -63,8 +63,8 @@ Attempt Inspect(Game& game, Chest& chest, const CharacterRecord& member) {
 
 const SpellRecord* FindDisba(const Game& game) {
     for (const int row : DisbaSpellRows) {
-        if (game.SpellTable[row].Effect == EffectDisarm) {
-            return &game.SpellTable[row];
+        if (game.Tables().SpellTable[row].Effect == EffectDisarm) {
+            return &game.Tables().SpellTable[row];
         }
     }
     return nullptr;
@@ -85,10 +85,10 @@ Attempt CastDisba(Game& game, const Chest& chest, CharacterRecord& caster) {
 std::string SelectTrap(Game& game) {
     std::vector<Choice> traps;
     for (int number = 1; number <= TrapCount; ++number) {
-        traps.push_back({game.ChestTrapTable[number].TrapName, number});
+        traps.push_back({game.Tables().ChestTrapTable[number].TrapName, number});
     }
     const std::optional<int> chosen = game.Ui.SelectFromList(traps, "罠を選んでください");
-    return chosen ? game.ChestTrapTable[*chosen].TrapName : "";
+    return chosen ? game.Tables().ChestTrapTable[*chosen].TrapName : "";
 }
 
 /// There is no backing out: naming no trap is as bad as naming the wrong one.
@@ -158,6 +158,10 @@ ChestOutcome HandleChest(Game& game, Maze& maze, Chest& chest, CharacterRecord& 
         return {.Reading = attempt.Reading};
     }
     return {.State = ResolveTreasureChest(game, maze, chest, handler, attempt.Leaves == Disarmed)};
+}
+
+void LeaveChest(Maze& maze) {
+    ClearRoomGuardian(maze);
 }
 
 } // namespace velmora

@@ -37,7 +37,9 @@ struct ChestOutcome {
 /// Whether the member is fit to act on a chest; says so when not.
 bool CheckCanHandleChest(Game& game, const CharacterRecord& member);
 
-/// To walk away from the chest instead, call ClearRoomGuardian().
 ChestOutcome HandleChest(Game& game, Maze& maze, Chest& chest, CharacterRecord& handler, ChestAction action);
+
+/// The treasure is lost, and the room that it was won in stays free of guardians.
+void LeaveChest(Maze& maze);
 
 } // namespace velmora

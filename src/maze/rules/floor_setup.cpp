@@ -71,8 +71,9 @@ bool PlaceStairs(Game& game, Floor& floor) {
 
 EncounterList EncounterWindow(const Game& game, int firstRow) {
     EncounterList list;
-    std::ranges::generate(
-        list, [&, row = firstRow]() mutable { return game.EncounterTable(row++, EncounterListColumn); });
+    std::ranges::generate(list, [&, row = firstRow]() mutable {
+        return game.Tables().EncounterTable(row++, EncounterListColumn);
+    });
     return list;
 }
 

@@ -234,7 +234,7 @@ void Erase(Game& game, CharacterRecord& member) {
 
 void SpoilLuck(Game& game, CharacterRecord& member) {
     constexpr int lastPointOdds = 20;
-    if (game.RollDice(1, lastPointOdds) == 1 || member.Luck > 1) {
+    if (const int least = game.RollDice(1, lastPointOdds) == 1 ? 0 : 1; member.Luck > least) {
         --member.Luck;
         Tell(game, member, "の運が下がった");
     } else {

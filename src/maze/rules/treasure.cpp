@@ -17,7 +17,7 @@ constexpr int KeyOdds = 15;
 std::vector<int> ChestCandidates(const Game& game, int treasureLevel) {
     std::vector<int> items;
     for (int item = 1; item <= ItemCount; ++item) {
-        if (const int level = game.ItemTable[item].Level; level >= 1 && level <= treasureLevel) {
+        if (const int level = game.Tables().ItemTable[item].Level; level >= 1 && level <= treasureLevel) {
             items.push_back(item);
         }
     }
@@ -53,7 +53,7 @@ void HandOut(Game& game, int item) {
     if (!place) {
         return;
     }
-    const ItemRecord& record = game.ItemTable[item];
+    const ItemRecord& record = game.Tables().ItemTable[item];
     PutItem(game, place->Member, place->Slot, item,
             CannotEquipFlag(place->Member, record) | SlotUnidentified);
     ++game.ItemAcquiredCounts.at(item);

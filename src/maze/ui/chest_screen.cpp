@@ -13,7 +13,8 @@ constexpr double TrapNamePoints = 14.25;
 
 } // namespace
 
-ChestScreen::ChestScreen(Stage& stage, Maze& maze) : Screen(stage), maze_(maze) {
+ChestScreen::ChestScreen(Stage& stage, Maze& maze, const MazeScreen& walking)
+    : Screen(stage), maze_(maze), walking_(walking) {
     QFont bold = GameFont(TrapNamePoints);
     bold.setBold(true);
     lblTreasure->setFont(bold);
@@ -26,6 +27,8 @@ ChestScreen::ChestScreen(Stage& stage, Maze& maze) : Screen(stage), maze_(maze) 
 void ChestScreen::Open(const Chest& chest) {
     chest_ = chest;
     handlerPosition_ = 1;
+    fraMsg->Draw(game_);
+    fraMsg->setVisible(walking_.ShowsHelpLine());
     lblTreasure->hide();
     FillMenu();
     Present();
@@ -50,8 +53,13 @@ void ChestScreen::FillMenu() {
 
 void ChestScreen::AskWhoWill(ChestAction action) {
     stage_.Party().AskForMember({.OnPick = [this, action](CharacterRecord& member) { Act(member, action); },
-                                 .OnCancel = [this] { lstTreasure->AskAgain(); },
+                                 .OnCancel = [this] { ReturnToMenu(); },
                                  .Position = handlerPosition_});
+}
+
+void ChestScreen::ReturnToMenu() {
+    handlerPosition_ = stage_.Party().SelectedPosition();
+    lstTreasure->AskAgain();
 }
 
 void ChestScreen::Act(CharacterRecord& member, ChestAction action) {
@@ -81,7 +89,7 @@ void ChestScreen::ShowTrapName(const std::string& name) {
 }
 
 void ChestScreen::Leave() {
-    ClearRoomGuardian(maze_);
+    LeaveChest(maze_);
     emit Finished();
 }
 

@@ -6,6 +6,8 @@
 
 #include "core/ui/screen.h"
 #include "maze/rules/chest.h"
+#include "maze/ui/help_line.h"
+#include "maze/ui/maze_screen.h"
 #include "platform/widgets/frame.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menu.h"
@@ -16,7 +18,8 @@ class ChestScreen : public Screen {
     Q_OBJECT
 
 public:
-    ChestScreen(Stage& stage, Maze& maze);
+    /// It shows the help line if the walking screen does.
+    ChestScreen(Stage& stage, Maze& maze, const MazeScreen& walking);
 
     void Open(const Chest& chest);
 
@@ -29,15 +32,18 @@ signals:
 private:
     void FillMenu();
     void AskWhoWill(ChestAction action);
+    void ReturnToMenu();
     void Act(CharacterRecord& member, ChestAction action);
     void ShowTrapName(const std::string& name);
     void Leave();
 
     Maze& maze_;
+    const MazeScreen& walking_;
     Chest chest_;
-    /// Whoever has read the trap is likely to be the one to disarm it.
+    /// Where the pick of a member starts. Whoever has read the trap is likely to be the one to disarm it.
     int handlerPosition_ = 1;
 
+    HelpLine* fraMsg = Place(new HelpLine(this), HelpLine::UsualPlacement);
     Frame* fraTreasure =
         Place(new Frame("fraTreasure", this, "どうしますか？"), {.Left = 0.2, .Top = 0.25, .Width = 0.39});
     Menu* lstTreasure = fraTreasure->Add<Menu>("lstTreasure");

@@ -26,10 +26,6 @@ void MazeScreen::WalkOn() {
     setFocus();
 }
 
-void MazeScreen::DrawHelpLine() {
-    lblMsg->SetText(BuildMazeStatusText(game_));
-}
-
 bool MazeScreen::TakesHeldKey(Qt::Key key) const {
     return IsArrowKey(key) || key == Qt::Key_Space || key == Qt::Key_Return;
 }

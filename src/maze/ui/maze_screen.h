@@ -6,10 +6,9 @@
 
 #include "core/ui/screen.h"
 #include "maze/rules/walking.h"
+#include "maze/ui/help_line.h"
 #include "maze/ui/move_arrow.h"
-#include "platform/widgets/frame.h"
 #include "platform/widgets/held_keys.h"
-#include "platform/widgets/label.h"
 
 namespace velmora {
 
@@ -26,7 +25,9 @@ public:
     void WalkOn();
 
     /// Brings the help line's marks and compass up to date.
-    void DrawHelpLine();
+    void DrawHelpLine() { fraMsg->Draw(game_); }
+    /// The player can hide it.
+    bool ShowsHelpLine() const { return !fraMsg->isHidden(); }
 
     /// Those that walk and turn.
     bool TakesHeldKey(Qt::Key key) const override;
@@ -57,8 +58,7 @@ private:
 
     Maze& maze_;
     /// The party panel is shown and hidden with this.
-    Frame* fraMsg = Place(new Frame("fraMsg", this), {.Top = 0.05});
-    Label* lblMsg = fraMsg->Add<Label>("lblMsg", "", Qt::AlignHCenter);
+    HelpLine* fraMsg = Place(new HelpLine(this), HelpLine::UsualPlacement);
     MoveArrow* lblMove = Place(new MoveArrow(this), {});
 };
 

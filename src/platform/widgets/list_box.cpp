@@ -140,8 +140,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
         event->ignore(); // It looks like a bare part of its frame, and acts as one.
         return;
     }
-    const std::optional<int> row = RowAt(event->pos());
-    if (event->button() == Qt::LeftButton && IsAsking() && row) {
+    if (const std::optional<int> row = RowMeantBy(*event); row && IsAsking()) {
         actsOnFirstClick_ || row == selected_ ? Choose(*row) : SelectRow(*row);
     }
 }
@@ -173,6 +172,13 @@ void ListBox::paintEvent(QPaintEvent* /*event*/) {
 void ListBox::resizeEvent(QResizeEvent* /*event*/) {
     RowsChanged();
     ScrollToSelection();
+}
+
+std::optional<int> ListBox::RowMeantBy(const QMouseEvent& press) const {
+    if (press.button() == Qt::LeftButton || otherButtons_ == OtherButtons::ClickedRow) {
+        return RowAt(press.pos());
+    }
+    return otherButtons_ == OtherButtons::SelectedRow ? selected_ : std::nullopt;
 }
 
 /// Only whole rows are painted, so the strip below the last of them is no row.

@@ -24,6 +24,9 @@ public:
     /// Returns whether it has dealt with the key.
     using KeyHandler = std::function<bool(Qt::Key)>;
 
+    /// What the mouse buttons other than the left one act on.
+    enum class OtherButtons { Nothing, ClickedRow, SelectedRow };
+
     ListBox(const char* name, QWidget* parent);
 
     void Clear();
@@ -66,6 +69,7 @@ public:
     /// For choices that come in quick runs. Otherwise a held key only moves the selection, and the second
     /// click of a double click does nothing.
     void ActOnRepeats() { actsOnRepeats_ = true; }
+    void LetOtherButtonsChoose(OtherButtons what) { otherButtons_ = what; }
     /// For a list that is browsed: a click acts only on the row that is selected already.
     void SelectOnFirstClick() { actsOnFirstClick_ = false; }
 
@@ -74,7 +78,7 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    /// Enter, or a left press on a row.
+    /// Enter, or a click on a row.
     void Chosen(int value);
     /// Escape or Backspace.
     void Cancelled();
@@ -97,6 +101,7 @@ private:
     };
 
     void MoveSelection(Qt::Key key);
+    std::optional<int> RowMeantBy(const QMouseEvent& press) const;
     std::optional<int> RowAt(QPoint point) const;
     int RowsPerPage() const;
     void RowsChanged();
@@ -108,6 +113,7 @@ private:
     bool outlinesIdleSelection_ = true;
     bool actsOnRepeats_ = false;
     bool actsOnFirstClick_ = true;
+    OtherButtons otherButtons_ = OtherButtons::Nothing;
     KeyHandler keyHandler_;
 };
 

@@ -1,5 +1,7 @@
 #include "status/rules/camp_spells.h"
 
+#include <algorithm>
+
 #include "core/rules/equipment_stats.h"
 #include "core/rules/inventory.h"
 #include "core/rules/spellbook.h"
@@ -27,7 +29,7 @@ bool PaySpellPoint(Game& game, CharacterRecord& caster, const SpellRecord& spell
 
 /// It is the caster's first copy that breaks, whichever was used, and nobody says so.
 void RollItemBreak(Game& game, CharacterRecord& caster, int item) {
-    const ItemRecord& record = game.ItemTable[item];
+    const ItemRecord& record = game.Tables().ItemTable[item];
     const std::optional<int> slot = FindItem(caster, item);
     if (game.RollDice(1, 100) < record.UseBreakChance && slot) {
         PutItem(game, caster, *slot, record.BrokenInto);
@@ -39,15 +41,17 @@ void StartPartyEffect(Game& game, PartyEffect effect, const std::string& message
     game.Ui.ShowMessageBox(message);
 }
 
-/// The strength, which is the spell's dice count, is the armour class that it gives.
+/// The strength, which is the spell's dice count, is the armour class that it gives. The stronger holds.
 void Protect(Game& game, int strength) {
     const PartyEffect effect = strength == StrongProtection ? PartyEffectProtectStrong : PartyEffectProtect;
     if (game.PartyEffects.Has(effect)) {
         game.Ui.ShowMessageBox("すでに効いている");
         return;
     }
+    const int inForce =
+        game.PartyEffects.Has(PartyEffectProtectStrong) ? std::max(strength, StrongProtection) : strength;
     for (CharacterRecord& member : game.Members()) {
-        member.CurrentAC = member.AC - strength;
+        member.CurrentAC = member.AC - inForce;
     }
     StartPartyEffect(game, effect);
 }
@@ -77,7 +81,7 @@ CampSequel WorkPartySpell(Game& game, Maze& maze, const CharacterRecord& caster,
 
 CampSequel CastSpell(Game& game, Maze& maze, CharacterRecord& caster, int spellIndex,
                      std::optional<int> item) {
-    const SpellRecord& spell = game.SpellTable.at(spellIndex);
+    const SpellRecord& spell = game.Tables().SpellTable.at(spellIndex);
     if (!CastableSpells.Contains(spellIndex) || !spell.Usage.Has(UsageCamp)) {
         game.Ui.ShowMessageBox(ResText(Text::NoSuchSpell));
         return CampSequel::None;

@@ -43,7 +43,7 @@ std::optional<int> OpenBookAtRandom(Game& game, std::span<const Int32> counts, c
 ItemUseOutcome ReadEncyclopedia(Game& game) {
     if (const auto item =
             OpenBookAtRandom(game, game.ItemAcquiredCounts, "大百科には何も載っていなかった・・・")) {
-        return ItemPageOf(game, game.ItemTable[*item]);
+        return ItemPageOf(game, game.Tables().ItemTable[*item]);
     }
     return BlankBook{};
 }
@@ -51,7 +51,7 @@ ItemUseOutcome ReadEncyclopedia(Game& game) {
 ItemUseOutcome ReadDictionary(Game& game) {
     if (const auto monster =
             OpenBookAtRandom(game, game.MonsterKillCounts, "辞典には何も載っていなかった・・・")) {
-        return MonsterPageOf(game.MonsterTable[*monster]);
+        return MonsterPageOf(game.Tables().MonsterTable[*monster]);
     }
     return BlankBook{};
 }
@@ -93,7 +93,7 @@ ItemUseOutcome UseItemInCamp(Game& game, Maze& maze, CharacterRecord& user, int 
         EmptyItemSlot(game, user, slot);
         return number == EncyclopediaItem ? ReadEncyclopedia(game) : ReadDictionary(game);
     }
-    const ItemRecord& item = game.ItemTable[number];
+    const ItemRecord& item = game.Tables().ItemTable[number];
     const std::optional<int> spell = SpellOf(game, item);
     if (!spell || !AnswersTo(item, user)) {
         game.Ui.ShowMessageBox(ResText(Text::NothingHappened));

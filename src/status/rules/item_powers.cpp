@@ -97,7 +97,7 @@ int Release(Game& game, CharacterRecord& bearer, const ItemRecord& item) {
 
 void BreakInto(Game& game, CharacterRecord& bearer, int slot, int remains) {
     game.Ui.ShowMessageBox(ResText(Text::ItemBroke));
-    PutItem(game, bearer, slot, remains, CannotEquipFlag(bearer, game.ItemTable[remains]));
+    PutItem(game, bearer, slot, remains, CannotEquipFlag(bearer, game.Tables().ItemTable[remains]));
     if (remains != 0) {
         ++game.ItemAcquiredCounts[remains];
     }

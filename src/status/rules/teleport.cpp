@@ -40,6 +40,19 @@ void MoveParty(Game& game, int floor, Square square) {
     PutPartyOn(game, square);
 }
 
+/// False, after saying so, when the square turns the party back.
+bool TryLanding(Game& game, const Maze& maze, int floor, Square square) {
+    if (WrappingFloors.Contains(floor)) {
+        square = {WrapOnce(square.X, FloorWidth), WrapOnce(square.Y, FloorHeight)};
+        if (IsOnGrid(square) && maze.MazeFlags[square].Has(SquareNoTeleport)) {
+            game.Ui.ShowMessageBox(std::string(CR) + "パーティーは元の位置に戻された");
+            return false;
+        }
+    }
+    MoveParty(game, floor, square);
+    return true;
+}
+
 } // namespace
 
 Int16 ReadOffset(std::string_view text) {
@@ -49,17 +62,8 @@ Int16 ReadOffset(std::string_view text) {
 }
 
 void TeleportParty(Game& game, Maze& maze, const TeleportOffsets& offsets) {
-    const int floor = TargetFloor(game, offsets.Down);
-    Square square{game.PartyX + offsets.East, game.PartyY + offsets.South};
-    if (WrappingFloors.Contains(floor)) {
-        square = {WrapOnce(square.X, FloorWidth), WrapOnce(square.Y, FloorHeight)};
-        if (IsOnGrid(square) && maze.MazeFlags[square].Has(SquareNoTeleport)) {
-            game.Ui.ShowMessageBox(std::string(CR) + "パーティーは元の位置に戻された");
-            return;
-        }
-    }
-    MoveParty(game, floor, square);
-    if (offsets.Down != 0) {
+    const Square square{game.PartyX + offsets.East, game.PartyY + offsets.South};
+    if (TryLanding(game, maze, TargetFloor(game, offsets.Down), square) && offsets.Down != 0) {
         SetupFloor(game, maze);
     }
 }
@@ -69,8 +73,7 @@ bool PassWall(Game& game, Maze& maze) {
         game.Ui.ShowMessageBox("壁の向こうは石ですよ");
         return false;
     }
-    const Square step = Ahead({}, game.Facing);
-    TeleportParty(game, maze, {.East = step.X, .South = step.Y});
+    TryLanding(game, maze, game.CurrentFloor, Ahead(PartySquare(game), game.Facing));
     return true;
 }
 

@@ -22,7 +22,7 @@ Int16 ReadOffset(std::string_view text);
 /// puts the party in one of its rooms, whatever the other two say.
 void TeleportParty(Game& game, Maze& maze, const TeleportOffsets& offsets);
 
-/// A teleport of one square ahead. False, after saying so, when there is rock.
+/// A teleport of one square ahead, on this floor. False, after saying so, when there is rock.
 bool PassWall(Game& game, Maze& maze);
 
 /// Takes the party to a room of a new floor 1.

@@ -10,6 +10,7 @@ namespace velmora {
 CharacterCommandFrame::CharacterCommandFrame(QWidget* parent) : Frame("fraCommand", parent, "コマンド") {
     setFont(GameFont(9)); // For the caption only.
     lstCommand->setFont(GameFont());
+    lstCommand->LetOtherButtonsChoose(ListBox::OtherButtons::ClickedRow);
 }
 
 void CharacterCommandFrame::BuildCommandList(StatusContext context, const CharacterRecord& character) {

@@ -32,9 +32,9 @@ void CharacterWindow::Show(CharacterRecord& character, StatusContext context) {
 
     // The close button works whatever is open.
     fraEquip->Finish();
-    CloseItemChoice();
+    CloseChoice();
     fraMove->Reset();
-    for (QWidget* panel : std::initializer_list<QWidget*>{fraSpell, fraInspect, fraMonster, fraWish}) {
+    for (QWidget* panel : std::initializer_list<QWidget*>{fraSpell, fraInspect, fraMonster}) {
         panel->hide();
     }
     fraStatus->show();
@@ -64,13 +64,10 @@ void CharacterWindow::ConnectSpellFrames() {
     });
     connect(fraWish, &WishFrame::Chosen, this, [this](int wish) {
         const CampSequel sequel = GrantWish(game_, maze_, *character_, wish);
-        fraWish->hide();
+        CloseChoice();
         Follow(sequel);
     });
-    connect(fraWish, &WishFrame::Cancelled, this, [this] {
-        fraWish->hide();
-        ResumeCommands();
-    });
+    connect(fraWish, &WishFrame::Cancelled, this, &CharacterWindow::ResumeCommands);
 }
 
 void CharacterWindow::TurnTo(CharacterRecord& character) {
@@ -97,29 +94,31 @@ void CharacterWindow::Resume() {
 }
 
 void CharacterWindow::ResumeCommands() {
-    CloseItemChoice();
+    CloseChoice();
     Resume();
 }
 
-void CharacterWindow::CloseItemChoice() {
+void CharacterWindow::CloseChoice() {
     fraItem->Close();
-    LetClicksSwitchLists(false);
-}
-
-void CharacterWindow::LetClicksSwitchLists(bool allowed) {
-    for (ListBox* list : {&fraCommand->List(), &fraItem->List()}) {
-        list->setFocusPolicy(allowed ? Qt::ClickFocus : Qt::NoFocus);
+    fraWish->hide();
+    for (ListBox* list : {&fraCommand->List(), &fraItem->List(), &fraWish->List()}) {
+        list->setFocusPolicy(Qt::NoFocus);
     }
 }
 
+void CharacterWindow::LetClicksLeave(ListBox& choice) {
+    choice.setFocusPolicy(Qt::ClickFocus);
+    fraCommand->List().setFocusPolicy(Qt::ClickFocus);
+}
+
 void CharacterWindow::RunCommand(CharacterCommand command) {
-    CloseItemChoice();
+    CloseChoice();
     switch (command) {
-    case CharacterCommand::Give:
-    case CharacterCommand::Drop:
-    case CharacterCommand::Use:
-    case CharacterCommand::Identify:
-    case CharacterCommand::Appraise: ChooseItem(command); break;
+    case CharacterCommand::Give: ChooseItem(ItemAction::Give); break;
+    case CharacterCommand::Drop: ChooseItem(ItemAction::Drop); break;
+    case CharacterCommand::Use: ChooseItem(ItemAction::Use); break;
+    case CharacterCommand::Identify: ChooseItem(ItemAction::Identify); break;
+    case CharacterCommand::Appraise: ChooseItem(ItemAction::Appraise); break;
     case CharacterCommand::Equip: fraEquip->Begin(*character_); break;
     case CharacterCommand::CollectGold: CollectGold(); break;
     case CharacterCommand::Cast: ChooseSpell(); break;
@@ -133,10 +132,9 @@ void CharacterWindow::RunCommand(CharacterCommand command) {
     }
 }
 
-void CharacterWindow::ChooseItem(CharacterCommand command) {
-    if (fraItem->Ask(command)) {
-        fraCommand->Select(command);
-        LetClicksSwitchLists(command == CharacterCommand::Give);
+void CharacterWindow::ChooseItem(ItemAction action) {
+    if (fraItem->Ask(action) && action == ItemAction::Give) {
+        LetClicksLeave(fraItem->List());
     }
 }
 
@@ -185,10 +183,14 @@ void CharacterWindow::Follow(CampSequel sequel) {
     case CampSequel::AskWish:
         ResumeCommands();
         fraWish->Ask();
+        LetClicksLeave(fraWish->List());
         break;
     case CampSequel::AskAppraisal:
         ResumeCommands();
-        ChooseItem(CharacterCommand::Appraise);
+        ChooseItem(ItemAction::Appraise);
+        if (fraItem->IsAsking()) {
+            fraCommand->Select(CharacterCommand::Appraise);
+        }
         break;
     }
 }

@@ -42,12 +42,13 @@ private:
     /// open, else to the commands.
     void Resume();
     void ResumeCommands();
-    void CloseItemChoice();
-    /// While items are being given, and only then, a command can be clicked in the middle of the choice.
-    void LetClicksSwitchLists(bool allowed);
+    /// Of an item or of a wish.
+    void CloseChoice();
+    /// Until that choice is closed, a command can be clicked in the middle of it. That ends it.
+    void LetClicksLeave(ListBox& choice);
 
     void RunCommand(CharacterCommand command);
-    void ChooseItem(CharacterCommand command);
+    void ChooseItem(ItemAction action);
     void CollectGold();
     void ChooseSpell();
     void Step(int step);

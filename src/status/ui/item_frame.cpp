@@ -19,14 +19,15 @@ struct ItemPrompt {
     std::string Question;
 };
 
-ItemPrompt PromptFor(CharacterCommand command) {
-    switch (command) {
-    case CharacterCommand::Give: return {"渡す", "アイテムを渡す", "どれを渡しますか？"};
-    case CharacterCommand::Drop: return {"捨てる", "アイテムを捨てる", ResText(Text::WhichToDrop)};
-    case CharacterCommand::Use: return {"使う", "アイテムを使う", ResText(Text::WhichToUse)};
-    case CharacterCommand::Identify: return {"識別", "アイテムの識別", ResText(Text::WhichToIdentify)};
-    default: return {"鑑定", "アイテムの鑑定", "どれを鑑定しますか？"};
+ItemPrompt PromptFor(ItemAction action) {
+    switch (action) {
+    case ItemAction::Give: return {"渡す", "アイテムを渡す", "どれを渡しますか？"};
+    case ItemAction::Drop: return {"捨てる", "アイテムを捨てる", ResText(Text::WhichToDrop)};
+    case ItemAction::Use: return {"使う", "アイテムを使う", ResText(Text::WhichToUse)};
+    case ItemAction::Identify: return {"識別", "アイテムの識別", ResText(Text::WhichToIdentify)};
+    case ItemAction::Appraise: break;
     }
+    return {"鑑定", "アイテムの鑑定", "どれを鑑定しますか？"};
 }
 
 } // namespace
@@ -39,6 +40,7 @@ ItemFrame::ItemFrame(Game& game, QWidget* sheet) : Frame("fraItem", sheet, "ア�
     }
     connect(lstItem, &ListBox::Cancelled, this, &ItemFrame::Cancelled);
     connect(lstItem, &ListBox::Chosen, this, &ItemFrame::Pick);
+    lstItem->LetOtherButtonsChoose(ListBox::OtherButtons::SelectedRow);
     lstItem->SetKeyHandler([this](Qt::Key key) { return HandleKey(key); });
 }
 
@@ -48,25 +50,25 @@ void ItemFrame::ListItems(CharacterRecord& holder) {
     lstItem->SetRows(ItemRows(game_, holder));
 }
 
-bool ItemFrame::Ask(CharacterCommand command) {
-    const ItemPrompt prompt = PromptFor(command);
+bool ItemFrame::Ask(ItemAction action) {
+    const ItemPrompt prompt = PromptFor(action);
     if (lstItem->RowCount() == 0) {
         game_.Ui.ShowMessageBox("アイテムを持ってません", prompt.Verb);
         return false;
     }
-    if (command == CharacterCommand::Give) {
+    if (action == ItemAction::Give) {
         giveTarget_ = game_.Ui.SelectPartyMember(ItemPreview::Shown);
         if (!giveTarget_) {
             return false;
         }
     }
-    command_ = command;
+    action_ = action;
     fraTitle->SetCaption(prompt.Title);
     lblMsg1->SetText(prompt.Question);
     lblMsg2->SetText("ＥＳＣでやめる");
     fraTitle->show();
     lstItem->Ask();
-    if (command == CharacterCommand::Identify) {
+    if (action == ItemAction::Identify) {
         SelectFirstUnidentified();
     }
     return true;
@@ -81,7 +83,7 @@ void ItemFrame::AskAgain() {
 }
 
 void ItemFrame::Close() {
-    command_.reset();
+    action_.reset();
     tens_.reset();
     fraTitle->hide();
     lstItem->ClearSelection();
@@ -114,12 +116,12 @@ void ItemFrame::TypeDigit(int digit) {
 
 void ItemFrame::Pick(int slot) {
     tens_.reset();
-    switch (command_.value()) {
-    case CharacterCommand::Give: Give(slot); break;
-    case CharacterCommand::Drop: Drop(slot); break;
-    case CharacterCommand::Identify: Identify(slot); break;
-    case CharacterCommand::Use: emit UseChosen(slot); break;
-    default: emit AppraisalChosen(slot);
+    switch (action_.value()) {
+    case ItemAction::Give: Give(slot); break;
+    case ItemAction::Drop: Drop(slot); break;
+    case ItemAction::Identify: Identify(slot); break;
+    case ItemAction::Use: emit UseChosen(slot); break;
+    case ItemAction::Appraise: emit AppraisalChosen(slot); break;
     }
 }
 

@@ -6,12 +6,14 @@
 
 #include <optional>
 
+#include "core/rules/game.h"
 #include "platform/widgets/frame.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_box.h"
-#include "status/rules/character_commands.h"
 
 namespace velmora {
+
+enum class ItemAction { Give, Drop, Use, Identify, Appraise };
 
 class ItemFrame : public Frame {
     Q_OBJECT
@@ -22,11 +24,11 @@ public:
     /// Closes up the holder's slots and lists them, with no row selected.
     void ListItems(CharacterRecord& holder);
 
-    /// Opens the choice for a command that takes an item. False when there is no item, or no receiver for it.
-    bool Ask(CharacterCommand command);
+    /// Opens the choice of the item to act on. False when there is no item, or no receiver for it.
+    bool Ask(ItemAction action);
     /// Goes on with the open choice from the first row, or cancels it when no item is left.
     void AskAgain();
-    bool IsAsking() const { return command_.has_value(); }
+    bool IsAsking() const { return action_.has_value(); }
     void Close();
 
     ListBox& List() { return *lstItem; }
@@ -49,7 +51,7 @@ private:
 
     Game& game_;
     CharacterRecord* holder_ = nullptr;
-    std::optional<CharacterCommand> command_;
+    std::optional<ItemAction> action_;
     std::optional<int> giveTarget_;
     /// The first digit of a row's number, while the second may follow.
     std::optional<int> tens_;

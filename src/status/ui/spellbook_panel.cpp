@@ -21,7 +21,7 @@ SpellbookPanel::SpellbookPanel(QWidget* parent) : ReadingPanel("fraSpell", paren
 
 void SpellbookPanel::Fill(const Game& game, const CharacterRecord& character) {
     for (const int index : CastableSpells) {
-        const SpellRecord& spell = game.SpellTable[index];
+        const SpellRecord& spell = game.Tables().SpellTable[index];
         if (Label* label = labels_(spell.School, spell.Level, spell.Slot)) {
             label->SetText(spell.Name);
             label->setVisible(KnowsSpell(character, spell));

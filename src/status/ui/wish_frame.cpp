@@ -6,8 +6,8 @@
 namespace velmora {
 namespace {
 
-/// Down to the foot of the commands, so that they do not read as more wishes.
-constexpr Cells FrameCells{30.25, 1, 13.25, 25.75};
+/// Above the commands, which can still be clicked.
+constexpr Cells FrameCells{30.25, 1, 13.25, 12};
 
 } // namespace
 

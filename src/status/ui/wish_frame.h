@@ -15,6 +15,8 @@ public:
 
     void Ask();
 
+    ListBox& List() { return *lstWish; }
+
 signals:
     void Chosen(int wish);
     void Cancelled();

@@ -102,7 +102,7 @@ bool PartyHasSpiritOrb(const Game& game) {
     return !ItemNotHeld(game, SpiritOrbItem);
 }
 
-std::vector<Choice> ListItemsToAnimate(Game& game, const CharacterRecord& member) {
+std::vector<Choice> ListItemsToAnimate(const Game& game, const CharacterRecord& member) {
     std::vector<Choice> rows;
     for (const int slot : FilledSlots(member)) {
         const ItemSlotFlags flags = member.ItemFlags[slot];
@@ -110,9 +110,6 @@ std::vector<Choice> ListItemsToAnimate(Game& game, const CharacterRecord& member
             member.Items[slot] != SpiritOrbItem) {
             rows.push_back({ItemIn(game, member, slot).Name, slot});
         }
-    }
-    if (rows.empty()) {
-        game.Ui.ShowMessageBox("合体できるアイテムを持ってませんよ");
     }
     return rows;
 }

@@ -13,8 +13,8 @@ constexpr int SpiritOrbItem = 65;
 
 bool PartyHasSpiritOrb(const Game& game);
 
-/// The member's items that could be given life, with their slots. Says so when there is none.
-std::vector<Choice> ListItemsToAnimate(Game& game, const CharacterRecord& member);
+/// The member's items that could be given life, with their slots.
+std::vector<Choice> ListItemsToAnimate(const Game& game, const CharacterRecord& member);
 
 /// Uses up the item and one of the party's spirit orbs, of which there must be one. False, after saying so
 /// and with nothing used up, when the roster has no room.

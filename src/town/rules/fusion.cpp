@@ -29,13 +29,13 @@ bool IsOpen(const Game& game, int recipe) {
 }
 
 const std::string& NameIn(const Game& game, int recipe, int column) {
-    return game.ItemTable[game.FusionTable(recipe, column)].Name;
+    return game.Tables().ItemTable[game.Tables().FusionTable(recipe, column)].Name;
 }
 
 std::vector<int> Ingredients(const Game& game, int recipe, NumberRange columns) {
     std::vector<int> items;
     for (const int column : columns) {
-        if (const int item = game.FusionTable(recipe, column); item != 0) {
+        if (const int item = game.Tables().FusionTable(recipe, column); item != 0) {
             items.push_back(item);
         }
     }
@@ -45,7 +45,7 @@ std::vector<int> Ingredients(const Game& game, int recipe, NumberRange columns) 
 std::string FurtherIngredients(const Game& game, int recipe, NumberRange columns) {
     std::string line;
     for (const int item : Ingredients(game, recipe, columns)) {
-        line += " ＋ " + game.ItemTable[item].Name;
+        line += " ＋ " + game.Tables().ItemTable[item].Name;
     }
     return line;
 }
@@ -66,7 +66,7 @@ std::optional<std::string> ReasonNotToFuse(Game& game, int recipe) {
 }
 
 void HandOver(Game& game, int item) {
-    const ItemRecord& result = game.ItemTable[item];
+    const ItemRecord& result = game.Tables().ItemTable[item];
     game.Ui.ShowMessageBox(result.Name + "を手に入れた");
     if (const std::optional<MemberSlot> place = FindFreeItemSlot(game)) {
         PutItem(game, place->Member, place->Slot, item, CannotEquipFlag(place->Member, result));
@@ -81,7 +81,7 @@ void Fail(Game& game, int recipe) {
     game.Ui.ShowMessageBox("すみません・・・・\r失敗してしまいました・・・");
     if (mishap) {
         game.Ui.ShowMessageBox("予定と違うものが出来ちゃいました・・・\rゴメンナサイ・・・");
-        HandOver(game, game.FusionTable(recipe, FusionMishapColumn));
+        HandOver(game, game.Tables().FusionTable(recipe, FusionMishapColumn));
     } else {
         game.Ui.ShowMessageBox("全部壊れちゃいました・・・\rゴメンナサイ・・・");
     }
@@ -121,7 +121,7 @@ void FuseItems(Game& game, int recipe) {
         Fail(game, recipe);
     } else {
         game.Ui.ShowMessageBox("合体できました");
-        HandOver(game, game.FusionTable(recipe, FusionResultColumn));
+        HandOver(game, game.Tables().FusionTable(recipe, FusionResultColumn));
     }
     game.Ui.DrawPartyPanel();
 }

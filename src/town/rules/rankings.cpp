@@ -60,9 +60,12 @@ std::string CharacterColumns(const CharacterRecord& character) {
 
 Ranking RankCharacters(const Game& game, Int32 CharacterRecord::*key) {
     const bool hasScoreColumn = key != &CharacterRecord::Level; // Every row begins with the level.
+    // These two go by the level, so they differ from the others on a record that another program has made.
+    const bool listsByLevel = key == &CharacterRecord::Level || key == &CharacterRecord::Criticals;
     Ranking ranking;
     for (const auto [slot, score] : Rank(RosterSize, [&](int index) { return game.Roster[index].*key; })) {
-        if (const CharacterRecord& character = game.Roster[slot]; character.InUse()) {
+        const CharacterRecord& character = game.Roster[slot];
+        if (listsByLevel ? character.Level > 0 : character.InUse()) {
             const std::string scoreColumn = hasScoreColumn ? AlignRight(score, ScoreWidth) : "";
             ranking.Rows.push_back(FullWidth(CharacterColumns(character) + scoreColumn));
         }
@@ -92,7 +95,7 @@ std::string NameColumn(const std::string& name) {
 
 Ranking RankItems(const Game& game) {
     const auto columnsOf = [&](int number) {
-        const ItemRecord& item = game.ItemTable[number];
+        const ItemRecord& item = game.Tables().ItemTable[number];
         return NameColumn(item.Name) + AlignLeft(ItemKindName(item.Kind), 9) + " ";
     };
     return {.Totals = "今までに獲得したアイテムの数　" + Total(std::span(game.ItemAcquiredCounts).subspan(1)),
@@ -100,7 +103,7 @@ Ranking RankItems(const Game& game) {
 }
 
 Ranking RankMonsters(const Game& game) {
-    const auto columnsOf = [&](int number) { return NameColumn(game.MonsterTable[number].Name); };
+    const auto columnsOf = [&](int number) { return NameColumn(game.Tables().MonsterTable[number].Name); };
     return {.Totals = "今までに倒したモンスターの数　" + Total(game.MonsterKillCounts),
             .Rows = RankCounts(game.MonsterKillCounts, columnsOf)};
 }
@@ -119,8 +122,8 @@ Ranking CatalogueItems(const Game& game) {
     Ranking catalogue;
     int listed = 0;
     int known = 0;
-    for (int number = 1; number <= ItemCount && game.ItemTable[number].Number > 0; ++number) {
-        const ItemRecord& item = game.ItemTable[number];
+    for (int number = 1; number <= ItemCount && game.Tables().ItemTable[number].Number > 0; ++number) {
+        const ItemRecord& item = game.Tables().ItemTable[number];
         if (item.Kind != KindEvent) {
             const Amount count = game.ItemAcquiredCounts[number];
             const std::string kindColumn = AlignLeft(ItemKindName(item.Kind), 6) + " ";
@@ -138,7 +141,7 @@ Ranking CatalogueMonsters(const Game& game) {
     Ranking catalogue;
     int known = 0;
     for (const int number : NumberRange(1, MonsterCount)) {
-        if (const MonsterRecord& monster = game.MonsterTable[number]; monster.Number > 0) {
+        if (const MonsterRecord& monster = game.Tables().MonsterTable[number]; monster.Number > 0) {
             const Amount count = game.MonsterKillCounts[number];
             catalogue.Rows.push_back(CatalogueRow(number, monster, "", count));
             known += count > 0 ? 1 : 0;

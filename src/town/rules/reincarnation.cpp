@@ -71,15 +71,15 @@ bool Admit(Game& game, CharacterRecord candidate) {
 
 } // namespace
 
-bool Reincarnate(Game& game) {
+Rebirth Reincarnate(Game& game) {
     const std::optional<SiblingScenario> scenario =
         SelectOne(game, SiblingScenarios(), &SiblingScenario::Title, "シナリオを選んでください");
     const std::optional<CharacterRecord> candidate =
         scenario ? SelectCandidate(game, *scenario) : std::nullopt;
     if (!candidate || !Admit(game, *candidate)) {
-        return true;
+        return Rebirth::Nobody;
     }
-    return SaveRosterFile(game);
+    return SaveRosterFile(game) ? Rebirth::Saved : Rebirth::SaveFailed;
 }
 
 } // namespace velmora

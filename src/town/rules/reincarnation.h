@@ -7,8 +7,13 @@
 
 namespace velmora {
 
-/// Asks for the scenario and the character, and saves the roster once it has gained one. False when that save
-/// has failed for good, and then the program must end with a failure.
-[[nodiscard]] bool Reincarnate(Game& game);
+enum class Rebirth {
+    Nobody, ///< Cancelled or refused.
+    Saved,
+    SaveFailed, ///< For good: the program must end with a failure.
+};
+
+/// Asks for the scenario and the character, and saves the roster once it has gained one.
+[[nodiscard]] Rebirth Reincarnate(Game& game);
 
 } // namespace velmora

@@ -46,13 +46,6 @@ std::vector<Choice> MarkedItemRows(const Game& game, const CharacterRecord& cust
     return rows;
 }
 
-std::vector<Choice> SayIfEmpty(Game& game, std::vector<Choice> rows, const char* message) {
-    if (rows.empty()) {
-        game.Ui.ShowMessageBox(message);
-    }
-    return rows;
-}
-
 std::optional<std::string> ReasonNotToTake(const Game& game, const CharacterRecord& customer, int slot) {
     if (customer.ItemFlags[slot].Has(SlotCursed)) {
         return "呪われてますよ";
@@ -83,39 +76,41 @@ bool ChargeForService(Game& game, CharacterRecord& customer, int slot) {
 
 } // namespace
 
-std::vector<Choice> ListWares(Game& game, const CharacterRecord& customer, ItemKind kind) {
+std::vector<Choice> WareRows(const Game& game, const CharacterRecord& customer, ItemKind kind) {
     std::vector<Choice> rows;
     for (const int item : NumberRange(1, ItemCount)) {
-        if (IsInStock(game, item) && game.ItemTable[item].Kind == kind) {
-            rows.push_back({WareRow(customer, game.ItemTable[item]), item});
+        if (IsInStock(game, item) && game.Tables().ItemTable[item].Kind == kind) {
+            rows.push_back({WareRow(customer, game.Tables().ItemTable[item]), item});
         }
     }
-    return SayIfEmpty(game, std::move(rows), "その種類は在庫がありません");
+    return rows;
 }
 
-std::vector<Choice> ListItemsToSell(Game& game, const CharacterRecord& customer) {
+std::vector<Choice> SaleRows(const Game& game, const CharacterRecord& customer) {
     std::vector<Choice> rows;
     for (const int slot : FilledSlots(customer)) {
         rows.push_back(SlotRow(game, customer, slot, SaleNameWidth, SalePrice(game, customer, slot)));
     }
-    return SayIfEmpty(game, std::move(rows), "アンタ，売れるもの何も持ってないよ");
+    return rows;
 }
 
-std::vector<Choice> ListItemsToUncurse(Game& game, CharacterRecord& customer) {
-    std::vector<Choice> rows = MarkedItemRows(game, customer, SlotCursed);
-    if (rows.empty()) {
+std::vector<Choice> UncurseRows(const Game& game, const CharacterRecord& customer) {
+    return MarkedItemRows(game, customer, SlotCursed);
+}
+
+std::vector<Choice> IdentifyRows(const Game& game, const CharacterRecord& customer) {
+    return MarkedItemRows(game, customer, SlotUnidentified);
+}
+
+void LiftLingeringCurse(Game& game, CharacterRecord& customer) {
+    if (UncurseRows(game, customer).empty()) {
         customer.Status.Remove(StatusCursed);
         game.Ui.DrawPartyPanel();
     }
-    return SayIfEmpty(game, std::move(rows), "アンタ，呪われた装備してないよ");
-}
-
-std::vector<Choice> ListItemsToIdentify(Game& game, const CharacterRecord& customer) {
-    return SayIfEmpty(game, MarkedItemRows(game, customer, SlotUnidentified), "どれも識別されてるよ");
 }
 
 bool BuyItem(Game& game, CharacterRecord& customer, int item) {
-    const ItemRecord& ware = game.ItemTable[item];
+    const ItemRecord& ware = game.Tables().ItemTable[item];
     if (customer.Gold < ware.Price) {
         game.Ui.ShowMessageBox(ResText(Text::NotEnoughGold));
         return false;

@@ -9,15 +9,16 @@
 
 namespace velmora {
 
-// The shop's lists, which say so when they are empty. The values are item numbers in the first, and the
-// customer's slots in the others.
+// The shop's lists. The values are item numbers in the first, and the customer's slots in the others.
 
-std::vector<Choice> ListWares(Game& game, const CharacterRecord& customer, ItemKind kind);
+std::vector<Choice> WareRows(const Game& game, const CharacterRecord& customer, ItemKind kind);
 /// One row for every item carried, whether or not the shop will take it.
-std::vector<Choice> ListItemsToSell(Game& game, const CharacterRecord& customer);
-/// A customer found to carry nothing cursed is rid of StatusCursed.
-std::vector<Choice> ListItemsToUncurse(Game& game, CharacterRecord& customer);
-std::vector<Choice> ListItemsToIdentify(Game& game, const CharacterRecord& customer);
+std::vector<Choice> SaleRows(const Game& game, const CharacterRecord& customer);
+std::vector<Choice> UncurseRows(const Game& game, const CharacterRecord& customer);
+std::vector<Choice> IdentifyRows(const Game& game, const CharacterRecord& customer);
+
+/// A customer who carries nothing cursed is rid of StatusCursed, for free.
+void LiftLingeringCurse(Game& game, CharacterRecord& customer);
 
 // The deals, which return whether they were struck.
 

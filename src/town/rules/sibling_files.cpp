@@ -10,27 +10,25 @@ namespace velmora {
 namespace {
 
 constexpr int LastRecord = 50;
-constexpr int AfterId = 4;
-constexpr int BeforeAttributes = 20;
-constexpr char MarkBit = 0x10;
+constexpr std::uint16_t MarkBit = 0x10;
 constexpr std::int32_t WideMageClass = 32768;
 
-constexpr SiblingLayout AomLayout{.AfterName = 4, .BeforeExp = 20, .BeforeFlags = 252};
-constexpr SiblingLayout VoiLayout{.AfterName = 4, .BeforeExp = 20, .BeforeFlags = 478, .FromFlagsOn = 4};
-constexpr SiblingLayout MlwLayout{.FileHeader = 404,
-                                  .HasNameCodes = true,
-                                  .AfterName = 4,
-                                  .BeforeExp = 22,
-                                  .BeforeFlags = 556,
-                                  .FromFlagsOn = 8};
-constexpr SiblingLayout KsgLayout{.FileHeader = 404,
-                                  .HasNameCodes = true,
-                                  .AfterName = 42,
-                                  .Wide = true,
-                                  .BeforeExp = 22,
-                                  .BeforeKills = 30,
-                                  .BeforeFlags = 816,
-                                  .FromFlagsOn = 228};
+// clang-format off
+constexpr SiblingLayout AomLayout{
+    .RecordSize = 334, .Name = 8, .Race = 14, .Class = 16, .SexAndAlignment = 18,
+    .Exp = 42, .Kills = 46, .Attributes = 70};
+constexpr SiblingLayout VoiLayout{
+    .RecordSize = 564, .Name = 8, .Race = 14, .Class = 16, .SexAndAlignment = 18,
+    .Exp = 42, .Kills = 46, .Attributes = 70, .Flags = 560};
+constexpr SiblingLayout MlwLayout{
+    .FileHeader = 404, .RecordSize = 750, .Name = 8, .NameHasCodes = true,
+    .Race = 116, .Class = 118, .SexAndAlignment = 120,
+    .Exp = 146, .Kills = 150, .Attributes = 174, .Flags = 742};
+constexpr SiblingLayout KsgLayout{
+    .FileHeader = 404, .RecordSize = 1302, .Name = 8, .NameHasCodes = true, .SecondString = 154,
+    .Race = 156, .Class = 158, .ClassHas32Bits = true, .SexAndAlignment = 162,
+    .Exp = 188, .Kills = 222, .CountsAreFloats = true, .Attributes = 246, .Flags = 1074};
+// clang-format on
 
 constexpr std::array Scenarios{
     SiblingScenario{.Title = "#1 -Ash Of Morning-",
@@ -55,24 +53,44 @@ constexpr std::array Scenarios{
                     .Mark = FlagMark5},
 };
 
-template <typename Field>
-Field ReadAfter(FieldReader& file, int gap = 0) {
-    Field field{};
-    file.Take(gap);
-    file(field);
-    return field;
-}
+/// Reads the fields of one record by their offsets, which must rise.
+class RecordReader {
+public:
+    explicit RecordReader(FieldReader& file) : file_(file) {}
 
-void ReadName(FieldReader& file, const SiblingLayout& layout, CharacterRecord& character) {
-    if (layout.HasNameCodes) {
-        file.Name(character.NameCodes, character.Name);
-    } else {
-        file(character.Name);
+    void SkipTo(int offset) { file_.Take(offset - std::exchange(offset_, offset)); }
+
+    /// Fields that follow one another from there.
+    void Read(int offset, auto&... fields) {
+        SkipTo(offset);
+        file_(fields...);
+        offset_ += (SizeOf(fields) + ...);
     }
-    file.Take(layout.AfterName);
-    if (layout.Wide) {
-        ReadAfter<std::string>(file);
+
+    template <typename Field>
+    Field At(int offset) {
+        Field field{};
+        Read(offset, field);
+        return field;
     }
+
+private:
+    static int SizeOf(const auto& field) { return sizeof field; }
+    /// Only its byte count: the offsets leave its text out.
+    static int SizeOf(const std::string& /*text*/) { return sizeof(std::uint16_t); }
+
+    FieldReader& file_;
+    int offset_ = 0;
+};
+
+std::string ReadName(RecordReader& record, const SiblingLayout& layout) {
+    if (!layout.NameHasCodes) {
+        return record.At<std::string>(layout.Name);
+    }
+    ScrambledName<MaxNameLength> codes{};
+    std::string name;
+    record.Read(layout.Name, codes, name);
+    return name + UnscrambleName(codes);
 }
 
 /// Any other class that does not fit this game's 16 bits is reborn as a fighter.
@@ -83,30 +101,30 @@ ClassCode NarrowClass(std::int32_t stored) {
     return std::in_range<std::int16_t>(stored) ? static_cast<ClassCode>(stored) : ClassFighter;
 }
 
-Int32 ReadCount(FieldReader& file, const SiblingLayout& layout, int gap) {
-    return layout.Wide ? Int32(RoundHalfEven(ReadAfter<float>(file, gap))) : ReadAfter<Int32>(file, gap);
+Int32 ReadCount(RecordReader& record, const SiblingLayout& layout, int offset) {
+    return layout.CountsAreFloats ? Int32(RoundHalfEven(record.At<float>(offset))) : record.At<Int32>(offset);
 }
 
 /// All of a record that follows its id.
-CharacterRecord ReadCharacter(FieldReader& file, const SiblingScenario& scenario) {
+CharacterRecord ReadCharacter(RecordReader& record, const SiblingScenario& scenario) {
     const SiblingLayout& layout = scenario.Layout;
-    CharacterRecord character;
-    file.Take(AfterId);
-    ReadName(file, layout, character);
-    const auto race = ReadAfter<RaceCode>(file);
-    character.Race = race == scenario.ForeignRace ? RaceHuman : race;
-    character.Class = layout.Wide ? NarrowClass(ReadAfter<std::int32_t>(file)) : ReadAfter<ClassCode>(file);
-    file(character.Sex, character.Alignment);
-    character.Exp = ReadCount(file, layout, layout.BeforeExp);
-    character.Marks = ReadCount(file, layout, layout.BeforeKills);
-    file.Take(BeforeAttributes);
-    file(character.St, character.Iq, character.Pie, character.Vit, character.Agi, character.Luck);
-    file.Take(layout.BeforeFlags);
-    const std::string_view flags = file.Take(layout.FromFlagsOn);
-    if (!flags.empty() && (flags.front() & MarkBit) != 0) {
-        character.Flags = scenario.Mark;
+    CharacterRecord c{.Name = ReadName(record, layout)};
+    if (layout.SecondString) {
+        record.At<std::string>(*layout.SecondString);
     }
-    return character;
+    const auto race = record.At<RaceCode>(layout.Race);
+    c.Race = race == scenario.ForeignRace ? RaceHuman : race;
+    c.Class = layout.ClassHas32Bits ? NarrowClass(record.At<std::int32_t>(layout.Class))
+                                    : record.At<ClassCode>(layout.Class);
+    record.Read(layout.SexAndAlignment, c.Sex, c.Alignment);
+    c.Exp = ReadCount(record, layout, layout.Exp);
+    c.Marks = ReadCount(record, layout, layout.Kills);
+    record.Read(layout.Attributes, c.St, c.Iq, c.Pie, c.Vit, c.Agi, c.Luck);
+    if (layout.Flags && (record.At<std::uint16_t>(*layout.Flags) & MarkBit) != 0) {
+        c.Flags = scenario.Mark;
+    }
+    record.SkipTo(layout.RecordSize);
+    return c;
 }
 
 } // namespace
@@ -119,11 +137,12 @@ std::vector<CharacterRecord> DecodeSiblingFile(const SiblingScenario& scenario, 
     FieldReader file(bytes);
     file.Take(scenario.Layout.FileHeader);
     std::vector<CharacterRecord> characters;
-    for (int record = 0; record <= LastRecord; ++record) {
-        const auto id = ReadAfter<std::int32_t>(file);
-        CharacterRecord character = ReadCharacter(file, scenario);
-        const bool inUse = record > 0 && (id > 0 || (id < 0 && scenario.OffersNegativeIds));
-        if (inUse && !character.Name.empty()) {
+    for (int index = 0; index <= LastRecord; ++index) {
+        RecordReader record(file);
+        const auto id = record.At<std::int32_t>(0);
+        CharacterRecord character = ReadCharacter(record, scenario);
+        const bool inUse = index > 0 && (id > 0 || (id < 0 && scenario.OffersNegativeIds));
+        if (inUse && !character.Name.empty() && !file.RanShort()) {
             characters.push_back(std::move(character));
         }
     }

@@ -1,5 +1,5 @@
-// The save files of the five sibling scenarios. Any bytes at all can be decoded: a short file is 0 beyond its
-// end, and a number that is too large for its field stops at the field's limit.
+// The save files of the five sibling scenarios. Any bytes at all can be decoded: a record that the file's end
+// cuts short is left out, and a number that is too large for its field stops at the field's limit.
 
 #pragma once
 
@@ -12,17 +12,23 @@
 
 namespace velmora {
 
-/// Where the files differ. The numbers count bytes that are passed over.
+/// Where a record's fields lie, as offsets from its start while its strings are empty. The id is at 0.
 struct SiblingLayout {
-    int FileHeader = 0;
-    bool HasNameCodes = false;
-    int AfterName = 0;
-    /// A second string before the race, a class of 32 bits, and floats for experience and kills.
-    bool Wide = false;
-    int BeforeExp = 0;
-    int BeforeKills = 0;
-    int BeforeFlags = 0;
-    int FromFlagsOn = 0;
+    int FileHeader = 0; ///< The bytes before record 0.
+    int RecordSize = 0;
+
+    int Name = 0;
+    bool NameHasCodes = false; ///< Scrambled codes and then a string, as in the roster; else a string alone.
+    std::optional<int> SecondString;
+    int Race = 0;
+    int Class = 0;
+    bool ClassHas32Bits = false;
+    int SexAndAlignment = 0;
+    int Exp = 0;
+    int Kills = 0;
+    bool CountsAreFloats = false; ///< Of experience and kills.
+    int Attributes = 0;
+    std::optional<int> Flags;
 };
 
 struct SiblingScenario {
@@ -39,7 +45,8 @@ struct SiblingScenario {
 std::span<const SiblingScenario> SiblingScenarios();
 
 /// The file's named characters in their order, each with no more than what passes into a new life: name,
-/// codes, attributes, experience, kills and mark. A name may be one that the roster cannot hold.
+/// race, class, sex, alignment, attributes, experience, kills and mark. A name may be one that the roster
+/// cannot hold.
 std::vector<CharacterRecord> DecodeSiblingFile(const SiblingScenario& scenario, std::string_view bytes);
 
 } // namespace velmora

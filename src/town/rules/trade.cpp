@@ -9,7 +9,7 @@
 namespace velmora {
 
 void BuyFromTrader(Game& game, int item) {
-    const ItemRecord& ware = game.ItemTable[item];
+    const ItemRecord& ware = game.Tables().ItemTable[item];
     const auto members = game.Members();
     const auto payer = std::ranges::find_if(
         members, [&](const CharacterRecord& member) { return member.Gold >= ware.Price; });

@@ -95,7 +95,9 @@ void FortuneHouseScreen::OpenArtificialHuman() {
 }
 
 void FortuneHouseScreen::OfferItemsOf(CharacterRecord& member) {
-    if (const std::vector<Choice> rows = ListItemsToAnimate(game_, member); !rows.empty()) {
+    if (const std::vector<Choice> rows = ListItemsToAnimate(game_, member); rows.empty()) {
+        game_.Ui.ShowMessageBox("合体できるアイテムを持ってませんよ");
+    } else {
         donor_ = &member;
         lbl->SetText("合体させるアイテムを選んで下さい" + ResText(Text::EnterOrEscape));
         ShowWorkshopList(rows);

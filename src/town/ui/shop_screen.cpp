@@ -53,9 +53,9 @@ void ShopScreen::Open() {
 void ShopScreen::FillMenu() {
     lstShop->SetEntries({
         {.Caption = "B)買 う", .Run = [this] { OpenCategories(); }},
-        {.Caption = "S)売 る", .Run = [this] { OfferToBuyItems(); }},
-        {.Caption = "D)呪 い を 解 く", .Run = [this] { OfferToUncurse(); }},
-        {.Caption = "I)識 別 す る", .Run = [this] { OfferToIdentify(); }},
+        {.Caption = "S)売 る", .Run = [this] { AskWhatToSell(); }},
+        {.Caption = "D)呪 い を 解 く", .Run = [this] { AskWhatToUncurse(); }},
+        {.Caption = "I)識 別 す る", .Run = [this] { AskWhatToIdentify(); }},
         {.Caption = "P)お 金 を 集 め る", .Run = [this] { CollectGold(); }},
         {.Caption = "L)店 か ら 出 る",
          .Run = [this] { WaitForCustomer(customer_->PartyPosition); },
@@ -68,7 +68,7 @@ void ShopScreen::FillCategories() {
     entries.reserve(Categories.size() + 1);
     for (const Category& category : Categories) {
         entries.push_back(
-            {.Caption = category.Caption, .Run = [this, category] { OfferWares(category.Kind); }});
+            {.Caption = category.Caption, .Run = [this, category] { AskWhatToBuy(category.Kind); }});
     }
     entries.push_back({.Caption = "L)戻　る", .Run = [this] { ReturnToMenu(); }, .IsWayBack = true});
     lstBuy->SetEntries(std::move(entries));
@@ -114,37 +114,43 @@ void ShopScreen::AskInFrame(Menu* list, const std::string& prompt) {
     list->AskAgain();
 }
 
-void ShopScreen::OfferWares(ItemKind kind) {
-    ShowItemList(Deal::Buy, ListWares(game_, *customer_, kind), BuyPrompt(FullWidth(customer_->Gold)));
+void ShopScreen::AskWhatToBuy(ItemKind kind) {
+    AskForItem(Deal::Buy, WareRows(game_, *customer_, kind), BuyPrompt(FullWidth(customer_->Gold)),
+               "その種類は在庫がありません");
 }
 
-void ShopScreen::OfferToBuyItems() {
-    ShowItemList(Deal::Sell, ListItemsToSell(game_, *customer_),
-                 "何を売ってくれますか？\r\rＥｎｔｅｒで売却  Ｅｓｃ or ＢＳで抜ける");
+void ShopScreen::AskWhatToSell() {
+    AskForItem(Deal::Sell, SaleRows(game_, *customer_),
+               "何を売ってくれますか？\r\rＥｎｔｅｒで売却  Ｅｓｃ or ＢＳで抜ける",
+               "アンタ，売れるもの何も持ってないよ");
 }
 
-void ShopScreen::OfferToUncurse() {
+void ShopScreen::AskWhatToUncurse() {
     const std::string prompt = "どの呪いを解きますか？" + ResText(Text::EnterOrEscape);
-    if (!ShowItemList(Deal::Uncurse, ListItemsToUncurse(game_, *customer_), prompt)) {
+    if (!AskForItem(Deal::Uncurse, UncurseRows(game_, *customer_), prompt,
+                    "アンタ，呪われた装備してないよ")) {
+        LiftLingeringCurse(game_, *customer_);
         ReturnToMenu();
     }
 }
 
-void ShopScreen::OfferToIdentify() {
+void ShopScreen::AskWhatToIdentify() {
     const std::string prompt = ResText(Text::WhichToIdentify) + ResText(Text::EnterOrEscape);
-    if (!ShowItemList(Deal::Identify, ListItemsToIdentify(game_, *customer_), prompt)) {
+    if (!AskForItem(Deal::Identify, IdentifyRows(game_, *customer_), prompt, "どれも識別されてるよ")) {
         ReturnToMenu();
     }
 }
 
-bool ShopScreen::ShowItemList(Deal deal, const std::vector<Choice>& rows, const std::string& prompt) {
+bool ShopScreen::AskForItem(Deal deal, const std::vector<Choice>& rows, const std::string& prompt,
+                            const std::string& ifNone) {
+    lstShopItem->SetRows(rows);
     if (rows.empty()) {
+        game_.Ui.ShowMessageBox(ifNone);
         return false;
     }
     deal_ = deal;
     lbl->SetText(prompt);
     fraShop->hide();
-    lstShopItem->SetRows(rows);
     lstShopItem->Ask();
     return true;
 }
@@ -163,12 +169,12 @@ void ShopScreen::PickItem(int value) {
     case Deal::Sell: Sell(); break;
     case Deal::Uncurse:
         if (UncurseItem(game_, *customer_, value)) {
-            OfferToUncurse();
+            AskWhatToUncurse();
         }
         break;
     case Deal::Identify:
         if (IdentifyItemAtShop(game_, *customer_, value)) {
-            OfferToIdentify();
+            AskWhatToIdentify();
         }
         break;
     }

@@ -35,12 +35,13 @@ private:
     /// Shows the frame with one of its two lists, and gives that the keyboard.
     void AskInFrame(Menu* list, const std::string& prompt);
 
-    void OfferWares(ItemKind kind);
-    void OfferToBuyItems();
-    void OfferToUncurse();
-    void OfferToIdentify();
-    /// False, with everything as it was, when there are no rows.
-    bool ShowItemList(Deal deal, const std::vector<Choice>& rows, const std::string& prompt);
+    void AskWhatToBuy(ItemKind kind);
+    void AskWhatToSell();
+    void AskWhatToUncurse();
+    void AskWhatToIdentify();
+    /// False, after that message, when there are no rows.
+    bool AskForItem(Deal deal, const std::vector<Choice>& rows, const std::string& prompt,
+                    const std::string& ifNone);
     void LeaveItemList();
 
     void PickItem(int value);

@@ -52,7 +52,7 @@ void TrainingGroundsScreen::Create() {
 }
 
 void TrainingGroundsScreen::BringFromSibling() {
-    if (!Reincarnate(game_)) {
+    if (Reincarnate(game_) == Rebirth::SaveFailed) {
         emit SaveFailed();
     }
 }

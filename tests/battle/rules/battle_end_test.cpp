@@ -44,7 +44,7 @@ TEST_F(Victory, SeveralLevelsAreGainedAtOnceAndRefillTheSpellPoints) {
 }
 
 TEST_F(Victory, AKillMayLeaveAChestOfTheMonstersLevelAndGuardiansAlwaysDo) {
-    game.ChestTrapTable[6].TrapName = "毒針";
+    EditTables(game).ChestTrapTable[6].TrapName = "毒針";
     KillMonster(battle, Meet("M"), a);
     battle.BattleExp = 0;
     dice.Script({{12, 30}});

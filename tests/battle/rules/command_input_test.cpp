@@ -71,6 +71,8 @@ TEST_F(Commands, TheHelplessArePassedOverButGoingBackEndsAtTheLeader) {
         asked.push_back(battle.CommandMember);
     }
     EXPECT_THAT(asked, ElementsAre(2, 4, 5, 7, 5, 4, 2, 1, 1, 2));
+    EXPECT_EQ(battle.BattleCommandTable[4].CmdAction, ActParry) << "a redo keeps the commands";
+    EXPECT_THAT(battle.BattleCommandTable[4].Label, IsEmpty());
 }
 
 TEST_F(Commands, FarGroupsTakeALongWeaponAndALongerOneFromTheBackRow) {
@@ -132,7 +134,7 @@ TEST_F(Commands, SpellsAndItemsAskForTheTargetOfTheirSpell) {
                                        {TargetGroup, InputStep::AskGroup},
                                        {TargetAlly, InputStep::AskAlly},
                                        {TargetAllGroups, InputStep::AskCommand}}) {
-        game.SpellTable[5] = {.Number = 5, .Name = "炎", .Target = target};
+        EditTables(game).SpellTable[5] = {.Number = 5, .Name = "炎", .Target = target};
         BeginCommands(game, battle);
         EXPECT_EQ(Choose(Item), InputStep::AskItem);
         EXPECT_EQ(ChooseItem(game, battle, 2), step);

@@ -11,8 +11,8 @@ namespace {
 class Encounter : public BattleTest {
 protected:
     MonsterRecord& Define(int encounter, int group, const std::string& name) {
-        game.EncounterTable(encounter, 2 + group) = group;
-        return game.MonsterTable[group] = PlainMonster(group, name);
+        EditTables(game).EncounterTable(encounter, 2 + group) = group;
+        return EditTables(game).MonsterTable[group] = PlainMonster(group, name);
     }
 };
 
@@ -84,6 +84,7 @@ TEST_F(Encounter, AttackingFriendlyMonstersMayMakeAnAngelFall) {
     a.Alignment = AlignLawful;
     DefineItem(game, 1, "光輪").RaceMask = RaceAngel;
     const int halo = Carry(game, a, 1);
+    const int worn = Carry(game, a, 1, BodyMainHand);
     Meet("M");
     ui.YesNoAnswers = {true};
     dice.Script({{3, 30}, {2, 20}});
@@ -93,6 +94,7 @@ TEST_F(Encounter, AttackingFriendlyMonstersMayMakeAnAngelFall) {
     EXPECT_EQ(a.Alignment, AlignChaotic);
     EXPECT_EQ(a.Resist[ResDark], 100);
     EXPECT_TRUE(a.ItemFlags[halo].Has(SlotUnusable));
+    EXPECT_EQ(a.ItemFlags[worn], BodyMainHand) << "a mark would take away the weapon's reach";
     EXPECT_TRUE(battle.SurpriseFlag);
 }
 

@@ -205,5 +205,22 @@ TEST_F(Fighting, AMonsterKilledByItsFellowCountsButPaysNothing) {
     EXPECT_THAT(Told(), ElementsAre("Nの攻撃！！\r"));
 }
 
+TEST_F(Fighting, WhoeverFallsToItsOwnReflectedBlowDiesOnceAndIsNotBooked) {
+    dice.ThenAlways(0);
+    m.Resist[ResPhysical] = -1;
+    m.HP = 4;
+    MonsterMeleeMonster(game, battle, m);
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("反射"), "Mは\n死んだ・・・"));
+    EXPECT_THAT(
+        (std::array<Amount, 3>{battle.BattleKills, battle.Group(1).Header.GroupKills, battle.BattleLevelSum}),
+        testing::Each(0));
+
+    Arm(a);
+    a.Resist[ResPhysical] = -1;
+    a.HP = 7;
+    ResolveConfusedAttack(game, a, BodyMainHand);
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("反射"), "Aは\n死んだ・・・"));
+}
+
 } // namespace
 } // namespace velmora

@@ -119,6 +119,44 @@ TEST_F(MonsterTurn, EachAfflictingAttackHasItsVictimsAndItsStatus) {
     EXPECT_EQ(game.Member(4).HP, 0);
 }
 
+TEST_F(MonsterTurn, RagnarokTriesEachOfItsFiveStatusesOnACoinOfItsOwn) {
+    constexpr std::array tried{StatusFrozen, StatusBlind, StatusShocked, StatusPoisoned, StatusCharmed};
+    m.Actions[20] = MonActRagnarok;
+    for (const StatusFlag status : tried) {
+        a.Status = {};
+        dice.Script({{20, 20}, {1, 100}});
+        for (const StatusFlag each : tried) {
+            each == status ? dice.Script({{1, 2}, {1, 100}, 10, 10}) : dice.Script({{2, 2}});
+        }
+        RunMonsterTurn(game, battle, m);
+        EXPECT_EQ(a.Status, status);
+    }
+}
+
+TEST_F(MonsterTurn, TheAsuraCutBeheadsTheSlowAndLeavesTheirHitPoints) {
+    a.Resist[ResFear] = 100;
+    Act(MonActAsuraCut, {1, 1, {4, 10}});
+    EXPECT_TRUE(a.Status.IsEmpty());
+    EXPECT_THAT(Act(MonActAsuraCut, {1, 1, {3, 10}, 1, 10, 10}).back(),
+                testing::EndsWith("Aは\nくびをはねられた！"));
+    EXPECT_EQ(a.Status, StatusDead);
+    EXPECT_EQ(a.HP, 10);
+}
+
+TEST_F(MonsterTurn, TheSpecialComboCancelsItsVictimsDefencesAndAllShields) {
+    CharacterRecord& b = Join("B");
+    game.PartyEffects = PartyEffectProtect;
+    a.Status = b.Status = {StatusCritGuard, StatusDrainGuard};
+    a.CurrentAC = b.CurrentAC = -20;
+    battle.PartyShields = battle.MonsterShields = {.ShieldMagic = 1, .ShieldBreath = 2};
+    EXPECT_THAT(Act(MonActSpecialCombo, {1, 1}).back(), testing::MatchesRegex("M.*打ち消された"));
+    EXPECT_TRUE(a.Status.IsEmpty() && b.Status.Has(StatusCritGuard));
+    EXPECT_THAT((std::array{a.CurrentAC, b.CurrentAC}), ElementsAre(7, -20));
+    for (const Shields& shields : {battle.PartyShields, battle.MonsterShields}) {
+        EXPECT_EQ(shields.ShieldMagic + shields.ShieldBreath, 0);
+    }
+}
+
 TEST_F(MonsterTurn, AStatusIsResistedOrEvadedInSilence) {
     a.Resist[ResSleep] = 50;
     EXPECT_THAT(Act(MonActNightmare, {49}), IsEmpty());

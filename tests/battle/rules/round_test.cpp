@@ -73,7 +73,7 @@ TEST_F(Round, TheUpkeepIdentifiesRegeneratesPoisonsAndLetsStatusesPass) {
     EXPECT_EQ(b.HP, 19);
     EXPECT_EQ(b.Status, (StatusFlags{StatusPoisoned, StatusConfused}));
     EXPECT_EQ(battle.Group(1).Leader().Name, "M");
-    EXPECT_EQ(AskedMember(game, battle), &b);
+    EXPECT_EQ(&AskedMember(game, battle), &b);
     EXPECT_EQ(battle.BattleCommandTable.front().CmdMember, b.Number);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Round, CarrotsFightOnButAPartyThatIsDownLosesEvenWithNoMonsterLeft) {
 }
 
 TEST_F(Round, TheSpellOfEscapeStopsTheRoundAndStepsBack) {
-    game.SpellTable[1] = {.Effect = EffectEscape, .Usage = UsageBattle};
+    EditTables(game).SpellTable[1] = {.Effect = EffectEscape, .Usage = UsageBattle};
     Meet("M", MonActMelee, 9);
     CharacterRecord& lost = Join("B");
     Order(1, ActItem, 9);

@@ -30,13 +30,13 @@ protected:
         return ToldOf(monster.Name);
     }
 
-    SpellRecord& spell = game.SpellTable[1] = {.Number = 1,
-                                               .Level = 1,
-                                               .Slot = 1,
-                                               .Name = "ZAP",
-                                               .Element = ResCold,
-                                               .Usage = {UsageBattle, UsageMonster},
-                                               .EffectDice = {.Addend = 10}};
+    SpellRecord& spell = EditTables(game).SpellTable[1] = {.Number = 1,
+                                                           .Level = 1,
+                                                           .Slot = 1,
+                                                           .Name = "ZAP",
+                                                           .Element = ResCold,
+                                                           .Usage = {UsageBattle, UsageMonster},
+                                                           .EffectDice = {.Addend = 10}};
     CharacterRecord& b = Join("B");
     BattleMonster& m = Meet("M");
 

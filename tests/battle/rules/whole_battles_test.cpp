@@ -15,7 +15,7 @@ namespace {
 class WholeBattles : public RulesTest {
 protected:
     WholeBattles() {
-        static_cast<GameFiles&>(game) = ShippedFiles();
+        EditTables(game) = ShippedFiles();
         dice.ThenSeeded(6);
     }
 
@@ -40,17 +40,17 @@ protected:
     }
 
     InputStep Answer(Battle& battle, InputStep step) {
-        const CharacterRecord* member = AskedMember(game, battle);
         switch (step) {
         case InputStep::AskGroup:
             return ChooseGroup(game, battle, dice.Below(static_cast<int>(battle.MonsterList.size())));
-        case InputStep::AskItem: return ChooseItem(game, battle, AnyOf(UsableItems(game, *member)).Value);
+        case InputStep::AskItem:
+            return ChooseItem(game, battle, AnyOf(UsableItems(game, AskedMember(game, battle))).Value);
         case InputStep::AskAlly: return ChooseAlly(game, battle, AnyOf(game.Members()));
         default: break;
         }
         const BattleCommand command = AnyOf(BuildCommandMenu(game, battle));
         if (command == BattleCommand::Spell) {
-            ui.Selections = {AnyOf(KnownSpells(game, *member, UsageBattle)).Value};
+            ui.Selections = {AnyOf(KnownSpells(game, AskedMember(game, battle), UsageBattle)).Value};
         }
         const bool staysAfterAll = command == BattleCommand::Run && dice.Below(20) > 0;
         return staysAfterAll ? step : ChooseCommand(game, battle, command);
@@ -68,7 +68,7 @@ protected:
 TEST_F(WholeBattles, EndInEveryWayAndLeaveNothingBehind) {
     std::map<RoundOutcome, int> outcomes;
     for (int id = 1; id <= EncounterCount; id += 4) {
-        if (game.EncounterTable(id, 3) == 0) {
+        if (game.Tables().EncounterTable(id, 3) == 0) {
             continue;
         }
         FormParty();

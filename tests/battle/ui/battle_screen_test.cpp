@@ -13,10 +13,10 @@ protected:
         FormParty({"甲", "乙", "丙"});
         Press("ed");
         for (const int number : {1, 2, 3}) {
-            game().MonsterTable[number] = PlainMonster(number, "敵" + std::to_string(number));
-            game().EncounterTable(1, 2 + number) = number;
+            EditTables(game()).MonsterTable[number] = PlainMonster(number, "敵" + std::to_string(number));
+            EditTables(game()).EncounterTable(1, 2 + number) = number;
         }
-        game().EncounterTable(1, 6) = 0;
+        EditTables(game()).EncounterTable(1, 6) = 0;
         dice.ThenAlways(0.5);
     }
 
@@ -29,14 +29,14 @@ protected:
 };
 
 TEST_F(InBattle, ARoundIsEnteredWithASpellAnItemAndAWeapon) {
-    game().SpellTable[1] = {.Number = 1,
-                            .Level = 1,
-                            .Slot = 1,
-                            .Name = "癒し",
-                            .Effect = EffectHeal,
-                            .Target = TargetAlly,
-                            .Usage = UsageBattle,
-                            .EffectDice = {.Addend = 4}};
+    EditTables(game()).SpellTable[1] = {.Number = 1,
+                                        .Level = 1,
+                                        .Slot = 1,
+                                        .Name = "癒し",
+                                        .Effect = EffectHeal,
+                                        .Target = TargetAlly,
+                                        .Usage = UsageBattle,
+                                        .EffectDice = {.Addend = 4}};
     game().Member(1).SpellKnown(SchoolMage, 1, 1) = true;
     game().Member(1).SpellPoints(SchoolMage, 1) = 2;
     DefineItem(game(), 1, "薬").Spell = 1;
@@ -114,17 +114,24 @@ TEST_F(InBattle, EveryDetourComesBackToTheCommandListAndTheWindowStaysOpen) {
 
 TEST_F(InBattle, AVictoryHandsTheKeysToTheChestAndAWipeOutToTheTown) {
     for (const int number : {1, 2, 3}) {
-        game().MonsterTable[number].Actions.fill(MonActSelfDestruct);
-        game().MonsterTable[number].HpDice = {.Addend = 1};
+        EditTables(game()).MonsterTable[number].Actions.fill(MonActSelfDestruct);
+        EditTables(game()).MonsterTable[number].HpDice = {.Addend = 1};
     }
     dynamic_cast<MainWindow&>(Window()).GetMaze().GuardFightRoom = 0;
     Meet();
     Press("o");
+    while (!Message().value().ends_with("Ｇ手に入れた")) {
+        Press(" ");
+    }
+    const QWidget& monsters = *Window().findChild<BattleScreen*>()->findChild<QWidget*>("fraMonster");
+    EXPECT_TRUE(monsters.isVisible());
+    Press(" ");
+    EXPECT_FALSE(monsters.isVisible());
     EXPECT_EQ(ReadMessages().back(), "モンスターは宝箱を持っていた");
     EXPECT_EQ(Focused(), "lstTreasure");
 
     for (const int number : {1, 2, 3}) {
-        game().MonsterTable[number].Actions.fill(MonActMeteor);
+        EditTables(game()).MonsterTable[number].Actions.fill(MonActMeteor);
     }
     Meet();
     Press("pppg");

@@ -42,6 +42,7 @@ TEST_F(Picking, ACharacterThrownOutOfItsPartyIsResumedUnderAnIdOfItsOwn) {
     CharacterPicking picking(game, PickResume);
     EXPECT_EQ(picking.Pick(thrown), PickOutcome::Stay);
     EXPECT_THAT(ui.TakeMessages(), ElementsAre("そのパーティーは全滅しています"));
+    EXPECT_EQ(thrown.PartyId, 0) << "whoever joins a party in town might come to share another";
     thrown.Status = {};
     EXPECT_EQ(picking.Pick(thrown), PickOutcome::Close);
     EXPECT_EQ(thrown.PartyId, 2);

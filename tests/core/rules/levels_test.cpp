@@ -74,6 +74,19 @@ TEST_F(Levels, ALevelUpTellsHitPointsAttributesAndSpells) {
     EXPECT_EQ(mage.MaxSpellPoints(SchoolMage, 1), 2);
 }
 
+TEST_F(Levels, ABareNinjasLevelChangesItsArmourClassAndNothingElse) {
+    CharacterRecord& ninja = AddCharacter(game, "A", ClassNinja);
+    ninja.Level = 29;
+    ninja.CurrentAC = ninja.AC - 3;
+    ninja.Resist[ResFire] = ninja.Regen = 7;
+    ninja.WardMask = MonsterDemon;
+    dice.ThenAlways(0.5);
+    GainLevel(game, ninja, LevelUpPlace::Victory);
+    EXPECT_THAT((std::array<Amount, 4>{ninja.AC, ninja.CurrentAC, ninja.Resist[ResFire], ninja.Regen}),
+                ElementsAre(-2, -5, 7, 7));
+    EXPECT_EQ(ninja.WardMask, MonsterDemon);
+}
+
 TEST_F(Levels, AVictoryOpensSomeSpellLevelsSoonerThanTheInn) {
     struct Case {
         ClassCode Class;
@@ -103,11 +116,13 @@ TEST_F(Levels, AVictoryOpensSomeSpellLevelsSoonerThanTheInn) {
 }
 
 TEST_F(Levels, ALordIsOfferedItsPriestSpellsFirst) {
-    game.SpellTable[1] = {.School = SchoolMage, .Level = 1, .Slot = 1, .Name = "FIRE", .Usage = UsageBattle};
-    game.SpellTable[2] = {.School = SchoolMage, .Level = 1, .Slot = 2, .Name = "MAP", .Usage = UsageCamp};
-    game.SpellTable[3] = {
+    EditTables(game).SpellTable[1] = {
+        .School = SchoolMage, .Level = 1, .Slot = 1, .Name = "FIRE", .Usage = UsageBattle};
+    EditTables(game).SpellTable[2] = {
+        .School = SchoolMage, .Level = 1, .Slot = 2, .Name = "MAP", .Usage = UsageCamp};
+    EditTables(game).SpellTable[3] = {
         .School = SchoolMage, .Level = 1, .Slot = 3, .Name = "UNKNOWN", .Usage = UsageBattle};
-    game.SpellTable[74] = {
+    EditTables(game).SpellTable[74] = {
         .School = SchoolPriest, .Level = 9, .Slot = 4, .Name = "HEAL", .Usage = UsageBattle};
     CharacterRecord& lord = AddCharacter(game, "A", ClassLord);
     lord.SpellKnown(SchoolMage, 1, 1) = lord.SpellKnown(SchoolMage, 1, 2) =

@@ -145,6 +145,12 @@ TEST_F(Dialogs, TheWideListPreviewsTheHighlightedMembersItems) {
     EXPECT_EQ(chosen, 2);
 }
 
+TEST_F(Dialogs, AMemberWithoutANameHasARow) {
+    FormParty({"", "ベル"});
+    OnGui([&] { game().Ui.SelectPartyMember(ItemPreview::Hidden); });
+    EXPECT_THAT(Rows("lst"), ElementsAre("", "ベル"));
+}
+
 TEST_F(Dialogs, ThePickerStaysOpenUnderItsBoxesAndForgetsAMoveWhenLeft) {
     for (const char* name : {"A", "B", "C"}) {
         AddCharacter(game(), name);

@@ -13,9 +13,10 @@ using enum ChestAction;
 class Chests : public MazeTest {
 protected:
     Chests() {
-        game.ChestTrapTable[1] = {.Level = 3, .TrapEffect = static_cast<int>(TrapNurse), .TrapName = "本物"};
-        game.ChestTrapTable[2].TrapName = "偽物";
-        chest = {.TreasureLevel = 2, .ChestTrap = game.ChestTrapTable[1]};
+        EditTables(game).ChestTrapTable[1] = {
+            .Level = 3, .TrapEffect = static_cast<int>(TrapNurse), .TrapName = "本物"};
+        EditTables(game).ChestTrapTable[2].TrapName = "偽物";
+        chest = {.TreasureLevel = 2, .ChestTrap = game.Tables().ChestTrapTable[1]};
         DefineItem(game, 5, "薬").Level = 2;
     }
 
@@ -55,7 +56,7 @@ TEST_F(Chests, InspectionDependsOnTheClass) {
 TEST_F(Chests, DisbaNeedsTheSpellAndSpendsAPoint) {
     member.SpellPoints(SchoolPriest, 2) = 2;
     EXPECT_EQ(Try(CastDisba, {}), "唱える力がありません");
-    game.SpellTable[60] = {.School = SchoolPriest, .Level = 2, .Slot = 3, .Effect = EffectDisarm};
+    EditTables(game).SpellTable[60] = {.School = SchoolPriest, .Level = 2, .Slot = 3, .Effect = EffectDisarm};
     EXPECT_EQ(Try(CastDisba, {}), "唱える力がありません");
 
     member.SpellKnown(SchoolPriest, 2, 3) = true;
@@ -107,7 +108,7 @@ TEST_F(Chests, TheLastGuardiansOweExactlyOneKey) {
 TEST_F(Chests, TreasureArrivesUnidentifiedWhileThereIsRoom) {
     DefineItem(game, 6, "上物").Level = 3;
     DefineItem(game, 7, "杖").Level = 1;
-    game.ItemTable[7].ClassMask = ClassMage;
+    EditTables(game).ItemTable[7].ClassMask = ClassMage;
     for (int slot = 1; slot < ItemSlotCount; ++slot) {
         Carry(game, member, 6);
     }

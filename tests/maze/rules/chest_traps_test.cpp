@@ -157,7 +157,7 @@ TEST_F(ChestTraps, GearThatIsLostOrTakenOffStopsCounting) {
     Spring(TrapThieves, {{1, 12}, 1, 2, 1, 3, 1, 4, 1, 5, 1});
     EXPECT_THAT(FilledSlots(member), ElementsAre(1));
 
-    game.ItemTable[1].RaceMask = RaceHuman;
+    EditTables(game).ItemTable[1].RaceMask = RaceHuman;
     Spring(TrapBlessing, {1});
     EXPECT_EQ(member.Race, RaceAngel);
     EXPECT_EQ(member.ItemFlags[1], SlotUnusable);
@@ -196,6 +196,13 @@ TEST_F(ChestTraps, SomePassOverTheDeadAndSomeDoNot) {
     EXPECT_EQ(Spring(TrapMedusa, {}), "メドゥサに睨まれた！！");
     EXPECT_EQ(Spring(TrapNurse, {}), "白衣の天使が飛び出した！|パーティーは治療された");
     EXPECT_EQ(member.Status, StatusDead);
+}
+
+TEST_F(ChestTraps, BadLuckStopsAtZero) {
+    member.Luck = 1;
+    EXPECT_THAT(Spring(TrapBadLuck, {1, {1, 20}}), testing::EndsWith("甲の運が下がった"));
+    EXPECT_THAT(Spring(TrapBadLuck, {1, {1, 20}}), testing::EndsWith("悪運が強かった"));
+    EXPECT_EQ(member.Luck, 0);
 }
 
 } // namespace

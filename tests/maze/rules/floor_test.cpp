@@ -130,7 +130,7 @@ TEST_F(Floors, HazardsDependOnTheDepth) {
 
 TEST_F(Floors, EncounterWindowsMoveDownTheTableAndStayInsideIt) {
     for (int row = 1; row <= EncounterCount; ++row) {
-        game.EncounterTable(row, EncounterListColumn) = row;
+        EditTables(game).EncounterTable(row, EncounterListColumn) = row;
     }
     dice.ThenSeeded(1);
     const auto windows = [&](int floor) {

@@ -196,6 +196,20 @@ TEST_F(InTheMaze, AChestIsInspectedOnceByAMemberWhoCan) {
     EXPECT_FALSE(maze().Blocks[0].Guarded);
 }
 
+TEST_F(InTheMaze, AtAChestTheHelpLineStaysAsItWasAndTheMemberPickKeepsItsRow) {
+    FindChest(TrapNurse);
+    ASSERT_TRUE(IsShown("lblMsg"));
+    EXPECT_THAT(TextOf("lblMsg"), HasSubstr("冒険の中断"));
+    Press("i");
+    Press(Qt::Key_Down);
+    Press("\bp");
+    EXPECT_EQ(SelectedRow("lstParty"), 1);
+
+    Press("\blw");
+    FindChest(TrapNurse);
+    EXPECT_FALSE(IsShown("lblMsg"));
+}
+
 TEST_F(InTheMaze, AChestsTrapCanEndTheExpedition) {
     FindChest(TrapHell);
     Press("o1");

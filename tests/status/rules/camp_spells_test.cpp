@@ -10,7 +10,7 @@ using CampSpells = CampRulesTest;
 TEST_F(CampSpells, ARefusalCostsNothingButACancelledTargetCostsThePoint) {
     SpellRecord& spell = DefineSpell(EffectHeal);
     hero.SpellPoints(SchoolMage, 1) = 1;
-    game.SpellTable[73] = spell;
+    EditTables(game).SpellTable[73] = spell;
     CastSpell(game, maze, hero, 73);
     CastSpell(game, maze, ally, 1);
     ui.Selections = {std::nullopt};
@@ -104,11 +104,16 @@ TEST_F(CampSpells, AngelsNullifyCuresAndHealingThePartyTellsOfEveryone) {
 }
 
 TEST_F(CampSpells, EachProtectionWorksOnceAndTheOtherEffectsAgainAndAgain) {
+    Cast(EffectLowerAC, {2});
+    EXPECT_EQ(ally.CurrentAC, 8);
+    game.PartyEffects = {};
+    ui.TakeMessages();
+
     Cast(EffectLowerAC, {5});
     EXPECT_EQ(ally.CurrentAC, 5);
     Cast(EffectLowerAC, {5});
     Cast(EffectLowerAC, {2});
-    EXPECT_EQ(ally.CurrentAC, 8);
+    EXPECT_EQ(ally.CurrentAC, 5) << "the stronger holds";
     for (const SpellEffect effect : {EffectCompass, EffectCompass, EffectIdentify, EffectLevitate}) {
         Cast(effect);
     }
@@ -145,6 +150,7 @@ TEST_F(CampSpells, TheExperienceCheckNamesWhatIsMissing) {
 
 TEST_F(CampSpells, TheWallSpellsLookAcrossTheEdgeOfTheGrid) {
     PutPartyAt(3, {0, 0});
+    ally.DeepestFloor = 1;
     maze.MazeWalls[{0, 29}] = SolidRock;
     Cast(EffectProbeWall);
     EXPECT_EQ(Cast(EffectPassWall), CampSequel::None);
@@ -154,6 +160,7 @@ TEST_F(CampSpells, TheWallSpellsLookAcrossTheEdgeOfTheGrid) {
     EXPECT_THAT(ui.TakeMessages(),
                 ElementsAre("壁の向こうは石です", "壁の向こうは石ですよ", "壁の向こうは空間です"));
     EXPECT_EQ(PartySquare(game), (Square{49, 0}));
+    EXPECT_EQ(game.CurrentFloor, 3) << "however deep its members have been";
 }
 
 TEST_F(CampSpells, TheWayBackEndsOnTheStairsOfANewFirstFloor) {

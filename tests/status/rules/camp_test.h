@@ -26,12 +26,12 @@ protected:
     SpellRecord& DefineSpell(SpellEffect effect, DiceRoll effectDice = {}) {
         hero.SpellKnown(SchoolMage, 1, 1) = true;
         hero.SpellPoints(SchoolMage, 1) = 9;
-        return game.SpellTable[1] = {.Number = 1,
-                                     .Level = 1,
-                                     .Slot = 1,
-                                     .Effect = effect,
-                                     .Usage = UsageCamp,
-                                     .EffectDice = effectDice};
+        return EditTables(game).SpellTable[1] = {.Number = 1,
+                                                 .Level = 1,
+                                                 .Slot = 1,
+                                                 .Effect = effect,
+                                                 .Usage = UsageCamp,
+                                                 .EffectDice = effectDice};
     }
 
     CampSequel Cast(SpellEffect effect, DiceRoll effectDice = {}) {

@@ -52,7 +52,7 @@ class ItemPowers : public CampRulesTest {
 protected:
     /// Releases a power whose item stays whole.
     void Release(int power) {
-        game.ItemTable[1].Power = power;
+        EditTables(game).ItemTable[1].Power = power;
         ui.YesNoAnswers = {true};
         dice.Script({{100, 100}});
         ReleaseItemPowers(game, hero);

@@ -132,7 +132,7 @@ TEST_F(ItemActions, TheBooksAreUsedUpAndShowOnlyWhatHasBeenCounted) {
     EXPECT_THAT(ui.TakeMessages(), ElementsAre(HasSubstr("大百科には"), HasSubstr("辞典には")));
 
     DefineItem(game, 640, "剣");
-    game.MonsterTable[7].Name = "竜";
+    EditTables(game).MonsterTable[7].Name = "竜";
     game.ItemAcquiredCounts[0] = game.ItemAcquiredCounts[4] = game.ItemAcquiredCounts[640] = 1;
     game.MonsterKillCounts[7] = 3;
     dice.Script({{2, 2}, {1, 1}});

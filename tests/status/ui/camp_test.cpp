@@ -36,7 +36,7 @@ protected:
     }
 
     const SpellRecord& SpellOf(SpellEffect effect) {
-        return *std::ranges::find(game().SpellTable, effect, &SpellRecord::Effect);
+        return *std::ranges::find(game().Tables().SpellTable, effect, &SpellRecord::Effect);
     }
 
     void KnowOnly(SpellEffect effect) {
@@ -68,7 +68,7 @@ TEST_F(InCamp, ADigitDropsTheRowOfThatNumberAndEnterDropsNothingMore) {
 
 TEST_F(InCamp, AHeldKeyOrADoubleClickActsOnlyOnce) {
     game().MonsterKillCounts[1] = 1;
-    game().ItemTable[3].Spell = SpellOf(EffectWish).Number;
+    EditTables(game()).ItemTable[3].Spell = SpellOf(EffectWish).Number;
     CampWith({1, 1, DictionaryItem, DictionaryItem, 2, 2, 3});
     Press("d");
     Hold(Qt::Key_1);
@@ -108,7 +108,7 @@ TEST_F(InCamp, DigitsThatSpellARowsNumberActOnThatRowAlone) {
 }
 
 TEST_F(InCamp, AHeldEnterStopsAtTheNextQuestion) {
-    game().ItemTable[1].Kind = KindWeapon;
+    EditTables(game()).ItemTable[1].Kind = KindWeapon;
     CampWith({1});
     const auto holdUntil = [&](const char* control) {
         Hold(Qt::Key_Return);
@@ -160,7 +160,7 @@ TEST_F(InCamp, GivingGoesOnUntilNothingIsLeftOrACommandIsClicked) {
 }
 
 TEST_F(InCamp, IdentifyingMovesToTheNextUnknownItemUntilAFrightEndsIt) {
-    game().ItemTable[3].Level = 99;
+    EditTables(game()).ItemTable[3].Level = 99;
     Carry(game(), Sage(), 1);
     CampWith({2, 3}, SlotUnidentified);
     dice.Script({1, 2, 1, 2, 2});
@@ -178,7 +178,7 @@ TEST_F(InCamp, TheKeyThatClosesABooksPageDoesNotUseTheNextItem) {
     game().ItemAcquiredCounts[2] = 1;
     CampWith({DictionaryItem, EncyclopediaItem});
     Press("u\n");
-    EXPECT_EQ(TextOf("fraMonster"), game().MonsterTable[1].Name);
+    EXPECT_EQ(TextOf("fraMonster"), game().Tables().MonsterTable[1].Name);
     Press("\n");
     EXPECT_EQ(Focused(), "lstItem");
     Press("\n");
@@ -203,7 +203,7 @@ TEST_F(InCamp, TheAppraisalSpellServesAnyCasterAndTheMapSpellComesBack) {
 }
 
 TEST_F(InCamp, ClosingTheWindowFinishesTheEquipFlow) {
-    game().ItemTable[1].Kind = KindWeapon;
+    EditTables(game()).ItemTable[1].Kind = KindWeapon;
     ItemRecord& helm = DefineItem(game(), 2, "兜", KindHelmet);
     helm.Cursed = true;
     helm.AcModifier = 3;
@@ -236,7 +236,7 @@ TEST_F(InCamp, TheWindowKeepsItsPlaceWhenAMemberIsErased) {
 }
 
 TEST_F(InCamp, ALetterClosesTheWishesAndAWishFromAnItemLeavesItsUserTheCommandsOfTheDead) {
-    game().ItemTable[1].Spell = SpellOf(EffectWish).Number;
+    EditTables(game()).ItemTable[1].Spell = SpellOf(EffectWish).Number;
     CampWith({1});
     Press("u\n");
     EXPECT_EQ(Rows("lstWish").size(), 19U);
@@ -246,6 +246,30 @@ TEST_F(InCamp, ALetterClosesTheWishesAndAWishFromAnItemLeavesItsUserTheCommandsO
     Press("u\n\n");
     EXPECT_FALSE(IsShown("fraWish") || IsShown("fraTitle"));
     EXPECT_EQ(HotKeys(), "TPNBRL");
+}
+
+TEST_F(InCamp, AnyMouseButtonRunsTheClickedCommandAndPicksTheSelectedItem) {
+    EditTables(game()).ItemTable[2].Kind = KindWeapon;
+    CampWith({1, 2, 3});
+    ClickRow("lstCommand", 5, Qt::RightButton);
+    ASSERT_EQ(Focused(), "lstItem");
+    ClickRow("lstItem", 2, Qt::MiddleButton);
+    ClickRow("lstItem", 0, Qt::RightButton);
+    EXPECT_THAT(Rows("lstItem"), ElementsAre("01:  二", "02:  三"));
+    Press("\be");
+    ClickRow("lstEQ", 1, Qt::RightButton);
+    EXPECT_TRUE(Sage().ItemFlags[1].IsWorn());
+}
+
+TEST_F(InCamp, ACommandCanBeClickedInsteadOfAWish) {
+    CampWith({});
+    Cast(EffectWish);
+    ClickRow("lstWish", 0, Qt::RightButton);
+    ClickRow("lstCommand", 4);
+    EXPECT_THAT(ReadMessages(), ElementsAre("お金を集めました"));
+    EXPECT_FALSE(IsShown("fraWish"));
+    EXPECT_EQ(Focused(), "lstCommand");
+    EXPECT_EQ(Sage().Level, 10);
 }
 
 TEST_F(InCamp, TheOffsetBoxesTakeFourDigitsOrSignsAndStartAtZeroInEachCamp) {

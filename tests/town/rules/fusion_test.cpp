@@ -20,7 +20,7 @@ protected:
         DefineItem(game, Garnish, "飾り");
         int column = 0;
         for (const int item : std::initializer_list<int>{Result, Mishap, Armor, Gem, 0, 0, 0, 0, Garnish}) {
-            game.FusionTable(1, column++) = item;
+            EditTables(game).FusionTable(1, column++) = item;
         }
         game.MonsterKillCounts[1] = 41;
     }
@@ -78,7 +78,7 @@ TEST_F(Fusion, ARefusalTakesNothing) {
     FuseItems(game, 1);
     FuseItems(game, 2);
     game.MonsterKillCounts[1] = 161;
-    game.FusionTable(2, FusionResultColumn) = Result;
+    EditTables(game).FusionTable(2, FusionResultColumn) = Result;
     FuseItems(game, 2);
     EXPECT_THAT(ui.TakeMessages(), ElementsAre("アイテムが足りないですよ", "それはまだ合体できないですよ",
                                                "アイテムがいっぱいですよ"));

@@ -31,6 +31,15 @@ TEST_F(Rankings, TiesFallInAFixedOrder) {
     }
 }
 
+TEST_F(Rankings, TheLevelAndCriticalRankingsListARecordByItsLevel) {
+    AddCharacter(game, "A").Level = 0;
+    game.Roster[2] = {.Level = 1, .Name = "B"};
+    for (const RankingKind kind : {RankLevel, RankCriticals, RankMaxHP, RankMarks, RankRip}) {
+        const bool byLevel = kind == RankLevel || kind == RankCriticals;
+        EXPECT_THAT(BuildRanking(game, kind).Rows, ElementsAre(HasSubstr(byLevel ? "：Ｂ" : "：Ａ")));
+    }
+}
+
 TEST_F(Rankings, EachRankingOfCharactersShowsItsOwnKey) {
     CharacterRecord& character = AddCharacter(game, "Al");
     character.Marks = 1234567;
@@ -66,8 +75,8 @@ TEST_F(Rankings, ItemsAreRankedAndCatalogued) {
 }
 
 TEST_F(Rankings, MonstersAreRankedAndCatalogued) {
-    game.MonsterTable[1] = {.Number = 1, .Name = "Rat"};
-    game.MonsterTable[700] = {.Number = 700, .Name = "Orc", .UnknownName = "Man"};
+    EditTables(game).MonsterTable[1] = {.Number = 1, .Name = "Rat"};
+    EditTables(game).MonsterTable[700] = {.Number = 700, .Name = "Orc", .UnknownName = "Man"};
     game.MonsterKillCounts[700] = 41;
 
     const Ranking ranking = BuildRanking(game, RankKillCounts);

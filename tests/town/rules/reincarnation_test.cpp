@@ -108,6 +108,15 @@ TEST(SiblingFiles, EachFormatGivesItsNamedRecordsInUse) {
     }
 }
 
+TEST(SiblingFiles, ARecordThatIsCutShortIsNotOffered) {
+    for (const Format& format : Formats) {
+        std::string bytes = File(format, {{.Name = "Whole"}, {.Name = "Cut"}});
+        EXPECT_EQ(Decode(format, bytes).size(), 2U) << format.File;
+        bytes.pop_back();
+        EXPECT_EQ(Decode(format, bytes).size(), 1U) << format.File;
+    }
+}
+
 TEST(SiblingFiles, NameCodesFollowTheStringAndZerosAmongThemAreSkipped) {
     for (const Format& format : {Mlw, Ksg}) {
         LaidOutBytes record(0);
@@ -138,7 +147,9 @@ protected:
     /// Chooses the scenario and its first character. Returns what is said after the scenario's list.
     std::vector<std::string> ImportFrom(const Format& format) {
         ui.Selections = {format.Scenario, 1};
-        EXPECT_TRUE(Reincarnate(game));
+        const std::size_t before = game.Characters().size();
+        const Rebirth outcome = Reincarnate(game);
+        EXPECT_EQ(outcome, game.Characters().size() > before ? Rebirth::Saved : Rebirth::Nobody);
         const std::vector<std::string> messages = ui.TakeMessages();
         return {messages.begin() + 1, messages.end()};
     }
@@ -162,6 +173,7 @@ TEST_F(Reincarnation, TheCharacterStartsAsANoviceWithSomeExperienceAndIsSavedAtO
 
     const CharacterRecord ann = DecodeRoster(SavedRoster().value()).Roster[1];
     EXPECT_EQ(ann.Name, "Ann");
+    EXPECT_EQ(ann.NameCodes[0], 0);
     EXPECT_THAT(
         (std::array<Amount, 7>{ann.Level, ann.Exp, ann.Marks, ann.Age, ann.Gold, ann.HP, ann.CurrentAC}),
         ElementsAre(1, 100'000, 70'000, 17, 110, 5, 12));

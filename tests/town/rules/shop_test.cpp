@@ -23,13 +23,13 @@ TEST_F(Shop, RowsAreLaidOutInFullWidthColumns) {
     Carry(game, customer, 1, {{SlotCursed, SlotUnidentified}});
     customer.ItemFlags[2] = SlotUnidentified; // Of an empty slot.
 
-    EXPECT_THAT(ListWares(game, customer, KindWeapon),
+    EXPECT_THAT(WareRows(game, customer, KindWeapon),
                 ElementsAre(Choice{"＃剣　　　　　　　　　　　　　　　　　　　　　　　　　　　１０１", 1}));
-    EXPECT_THAT(ListItemsToSell(game, customer),
+    EXPECT_THAT(SaleRows(game, customer),
                 ElementsAre(Choice{"０１　？剣　　　　　　　　　　　　　　　　　　　　　　　　　１", 1}));
     const Choice serviceRow{"０１　？剣　　　　　　　　　　　　　　　　　　　　　　　　　　５０", 1};
-    EXPECT_THAT(ListItemsToUncurse(game, customer), ElementsAre(serviceRow));
-    EXPECT_THAT(ListItemsToIdentify(game, customer), ElementsAre(serviceRow));
+    EXPECT_THAT(UncurseRows(game, customer), ElementsAre(serviceRow));
+    EXPECT_THAT(IdentifyRows(game, customer), ElementsAre(serviceRow));
 }
 
 TEST_F(Shop, BuyingNeedsTheGoldAndASlotOfTheCustomersOwn) {

@@ -87,11 +87,19 @@ TEST_F(ShopScreens, RowsSellWhatTheyShowAfterAnUncursingHasLeftAGap) {
     Carry(game(), First(), 1, SlotCursed);
     Carry(game(), First(), 2, SlotUnidentified);
     Carry(game(), First(), 3);
+    const auto expectEmptyListBehind = [&](const char* message) {
+        EXPECT_EQ(Window().findChild<ListBox*>("lstShopItem")->RowCount(), 0);
+        EXPECT_THAT(ReadMessages(), ElementsAre(message));
+    };
     Press("t1d\n");
-    EXPECT_THAT(ReadMessages(), ElementsAre("呪いを解きました", "アンタ，呪われた装備してないよ"));
+    EXPECT_EQ(Message(), "呪いを解きました");
+    Press(" ");
+    expectEmptyListBehind("アンタ，呪われた装備してないよ");
     EXPECT_TRUE(First().Status.IsEmpty());
     Press("i\n");
-    EXPECT_THAT(ReadMessages(), ElementsAre("識別できました", "どれも識別されてるよ"));
+    EXPECT_EQ(Message(), "識別できました");
+    Press(" ");
+    expectEmptyListBehind("どれも識別されてるよ");
 
     Press("s\n ");
     EXPECT_EQ(First().Gold, 100);
@@ -161,15 +169,15 @@ TEST_F(ShopScreens, ARankingClosesOnItsKeysOrAClickAndLeavesTheMenuAsItWas) {
 }
 
 TEST_F(ShopScreens, AFusionThatUsesTheLastOrbRemovesTheArtificialHumanFromTheMenu) {
-    game().FusionTable = {};
-    game().FusionTable(1, FusionResultColumn) = 1;
-    game().FusionTable(1, 2) = SpiritOrbItem;
+    EditTables(game()).FusionTable = {};
+    EditTables(game()).FusionTable(1, FusionResultColumn) = 1;
+    EditTables(game()).FusionTable(1, 2) = SpiritOrbItem;
     game().MonsterKillCounts[1] = 41;
     Carry(game(), First(), SpiritOrbItem);
     Press("i");
     EXPECT_THAT(Rows("lstRank"), SizeIs(12));
     Press("u");
-    EXPECT_THAT(TextOf("lbl"), HasSubstr(game().ItemTable[SpiritOrbItem].Name));
+    EXPECT_THAT(TextOf("lbl"), HasSubstr(game().Tables().ItemTable[SpiritOrbItem].Name));
     Press("\nn");
     EXPECT_TRUE(PartyHasSpiritOrb(game()));
     ClickRow("lstItem", 1);

@@ -128,7 +128,7 @@ TEST_F(TrainingGroundsWindow, EveryAnswerClosesTheClassListAndGivesTheMenuItsKey
 
 TEST_F(TrainingGroundsWindow, GivingUpOnTheSaveAfterAReincarnationEndsTheProgramWithAFailure) {
     std::ofstream(folder.Path() / "AOM1.DAT")
-        << LaidOutBytes(345).Put32(334, 1).Put16(342, 1).Bytes.replace(344, 1, "A");
+        << LaidOutBytes(2 * 334 + 1).Put32(334, 1).Put16(342, 1).Bytes.replace(344, 1, "A");
     std::filesystem::create_directories(folder.Path() / "Velmora1.DAT" / "in the way");
     Press("t\n\n");
     EXPECT_THAT(ReadMessages(), ElementsAre("Aは転生しました"));
