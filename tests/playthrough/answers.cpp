@@ -11,10 +11,12 @@ namespace velmora::playthrough {
 
 void Answers::ShowMessageBox(const std::string& message, const std::string& /*caption*/) {
     static const std::string wipeOut = ResText(Text::PartyWipedOut);
+    ++Boxes;
     SawWipeOut = SawWipeOut || message == wipeOut;
 }
 
 bool Answers::AskYesNo(const std::string& message, const std::string& /*caption*/) {
+    ++Boxes;
     if (message.starts_with("下る階段")) {
         return Bound == Heading::Down;
     }
@@ -23,6 +25,11 @@ bool Answers::AskYesNo(const std::string& message, const std::string& /*caption*
     }
     // Friendly guardians may hold the key. An item's power and the stranger are left alone.
     return message.starts_with("友好的な");
+}
+
+std::string Answers::AskText(const std::string& /*message*/, const std::string& /*caption*/) {
+    ++Boxes;
+    return std::to_string(NextNumber);
 }
 
 std::optional<int> Answers::SelectFromList(const std::vector<Choice>& choices,

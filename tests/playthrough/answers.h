@@ -15,13 +15,14 @@ public:
     Heading Bound = Heading::Down;
     /// The value that it picks in the next list, which must offer it.
     int NextPick = 0;
+    /// The number that it types when it is asked for one.
+    Amount NextNumber = 0;
+    int Boxes = 0;
     bool SawWipeOut = false;
 
     void ShowMessageBox(const std::string& message, const std::string& caption) override;
     bool AskYesNo(const std::string& message, const std::string& caption) override;
-    std::string AskText(const std::string& /*message*/, const std::string& /*caption*/) override {
-        return {};
-    }
+    std::string AskText(const std::string& message, const std::string& caption) override;
     std::optional<int> SelectFromList(const std::vector<Choice>& choices, const std::string& prompt) override;
     std::optional<int> SelectPartyMember(ItemPreview preview) override;
     /// Picks everyone on offer, until the picker closes.

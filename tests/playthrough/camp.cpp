@@ -73,7 +73,7 @@ bool CastOrUse(Player& player, SpellEffect effect) {
 void CureAilments(Player& player) {
     for (const Remedy& remedy : Remedies) {
         for (const CharacterRecord& member : player.State.Members()) {
-            if (member.Status.HasAny(remedy.Ailments) && !member.Status.HasAny(StatusGoneMask)) {
+            if (member.Status.HasAny(remedy.Ailments) && !member.Status.HasAny(StatusGoneMask) && member.Race != RaceAngel) {
                 player.Ui.NextPick = static_cast<int>(member.Number);
                 CastOrUse(player, remedy.Effect);
             }
@@ -85,7 +85,7 @@ void CureAilments(Player& player) {
 bool HealWorstHurt(Player& player) {
     const CharacterRecord& patient = WorstHurt(player.State);
     player.Ui.NextPick = static_cast<int>(patient.Number);
-    return Health(patient) < HealedEnough && !patient.Status.Has(StatusSick) &&
+    return Health(patient) < HealedEnough && CanBeHealed(patient) &&
            (Cast(player, EffectHeal) || Cast(player, EffectFullHeal) || Use(player, EffectHeal));
 }
 
@@ -117,21 +117,23 @@ double Health(const CharacterRecord& member) {
     return static_cast<double>(member.HP) / static_cast<double>(member.MaxHP);
 }
 
+bool CanBeHealed(const CharacterRecord& member) {
+    return !member.Status.HasAny(StatusGoneMask | StatusSick) && member.Race != RaceAngel;
+}
+
 CharacterRecord& WorstHurt(Game& game) {
     return std::ranges::min(game.Members(), {}, [](const CharacterRecord& member) {
-        return std::pair(member.Status.HasAny(StatusGoneMask), Health(member));
+        return std::pair(!CanBeHealed(member), Health(member));
     });
 }
 
 void TendParty(Player& player) {
     Game& game = player.State;
     MakeRoom(game);
-    if (player.IsCareful()) {
-        CureAilments(player);
-        while (HealWorstHurt(player)) {
-        }
-        RenewLastingSpells(player);
+    CureAilments(player);
+    while (HealWorstHurt(player)) {
     }
+    RenewLastingSpells(player);
     BreakCamp(game);
 
     std::vector<int> order = game.PartyMembers;

@@ -10,7 +10,9 @@ namespace velmora::playthrough {
 std::vector<int> ReadySpells(const Game& game, const CharacterRecord& caster, SpellUsage usage);
 /// The share of its hit points that the member has left.
 double Health(const CharacterRecord& member);
-/// The living member with the least Health().
+/// Whether spells and potions can mend its wounds. An angel needs a bed.
+bool CanBeHealed(const CharacterRecord& member);
+/// Of those that can be healed, the one with the least Health().
 CharacterRecord& WorstHurt(Game& game);
 
 /// Heals, cures, renews the lasting spells, puts the party back in order and makes room in its bags.

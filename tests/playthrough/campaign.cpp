@@ -19,6 +19,10 @@ constexpr int KingsFloor = 99;
 /// With fewer free slots than this, a floor's loot would not fit.
 constexpr int RoomForLoot = 12;
 
+bool IsGone(const CharacterRecord& member) {
+    return !member.InUse() || member.Status.HasAny(StatusGoneMask);
+}
+
 class Campaign {
 public:
     Campaign(Player& player, Goal goal) : player_(player), game_(player.State), goal_(goal) {}
@@ -43,7 +47,7 @@ private:
 
     void RunExpedition() {
         mapper_ = {};
-        headingHome_ = false;
+        headingHome_ = hasFought_ = false;
         TeleportDownTo(player_, player_.Score.DeepestFloor);
         TakeStock();
         while (game_.InMaze() && !IsOver()) {
@@ -61,11 +65,15 @@ private:
             return;
         }
         RequireOffered(move != Move::Step || TryWayAhead(game_, player_.Dungeon, Doors::Pass));
+        auto living = game_.Members();
+        std::erase_if(living, IsGone);
         const std::optional<int> encounter = PartyMove(game_, player_.Dungeon, *move);
-        player_.Score.DeepestFloor = std::max(player_.Score.DeepestFloor, game_.CurrentFloor);
+        NoteNewDepth();
         if (encounter) {
             Fight(player_, *encounter);
+            hasFought_ = true;
         }
+        player_.Score.Floors[floor].Deaths += static_cast<int>(std::ranges::count_if(living, IsGone));
         if (!game_.InMaze() || IsOver()) {
             return;
         }
@@ -77,17 +85,25 @@ private:
         }
     }
 
+    void NoteNewDepth() {
+        if (Tally& score = player_.Score; game_.CurrentFloor > score.DeepestFloor) {
+            score.DeepestFloor = game_.CurrentFloor;
+            score.Floors[game_.CurrentFloor] = {.Purse = Purse(game_), .NextGoal = PriceToSaveFor(game_)};
+        }
+    }
+
     void TakeStock() {
         TendParty(player_);
         player_.Score.LeadersLevel = static_cast<int>(game_.Member(1).Level);
-        if (headingHome_ || HoldsCrown(game_) || CanBuyTool(game_) ||
-            (player_.IsCareful() && (NeedsTown(game_) || CanPayTemple(game_)))) {
+        if (headingHome_ || HoldsCrown(game_) || (hasFought_ && HasErrandInTown())) {
             HeadHome();
         } else {
             player_.Ui.Bound =
                 HoldsKey(game_) && game_.CurrentFloor < KingsFloor ? Heading::Down : Heading::Nowhere;
         }
     }
+
+    bool HasErrandInTown() { return CanBuyTool(game_) || NeedsTown(game_) || CanPayTemple(game_); }
 
     bool CanComeBack() { return !SuppliesOf(game_, EffectTeleport).empty(); }
 
@@ -105,13 +121,16 @@ private:
     Goal goal_;
     Mapper mapper_;
     bool headingHome_ = false;
+    /// Until then, going back is no use: the town has just done all that it can.
+    bool hasFought_ = false;
 };
 
 } // namespace
 
-Tally Play(const GameFiles& files, std::uint64_t seed, Style style, Goal goal) {
-    Player player(files, seed, style);
+Tally Play(const GameFiles& files, std::uint64_t seed, Approach approach, Goal goal) {
+    Player player(files, seed, approach);
     Campaign(player, goal).Run();
+    player.Score.Boxes = player.Ui.Boxes;
     player.Score.WipedOut = player.Ui.SawWipeOut;
     player.Score.ReachedEnding = player.State.EndingOnScreen;
     return player.Score;

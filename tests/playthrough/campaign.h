@@ -11,6 +11,6 @@ constexpr int MostBattles = 5000;
 
 enum class Goal { SecondFloor, Ending };
 
-Tally Play(const GameFiles& files, std::uint64_t seed, Style style, Goal goal = Goal::Ending);
+Tally Play(const GameFiles& files, std::uint64_t seed, Approach approach = {}, Goal goal = Goal::Ending);
 
 } // namespace velmora::playthrough

@@ -29,8 +29,6 @@ public:
             if (const TrapRecord* trap = ReadTrap(*thief); trap && !IsDreaded(*trap)) {
                 Disarm(*thief, *trap);
             }
-        } else if (!player_.IsCareful()) {
-            Try(game_.Member(1), ChestAction::Open);
         }
         return state_;
     }

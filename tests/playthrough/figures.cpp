@@ -1,7 +1,10 @@
 // Prints how the scripted player fares with the content as it is built, and fails if a target is missed.
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <future>
+#include <numeric>
 
 #include "core/rules/data_files.h"
 #include "playthrough/campaign.h"
@@ -9,61 +12,133 @@
 namespace velmora::playthrough {
 namespace {
 
-constexpr int NewParties = 100;
-constexpr int NewPartiesToSurvive = 80;
-constexpr int Games = 10;
-constexpr int GamesToEnd = 8;
+constexpr int Games = 30;
+constexpr int FloorsPerBand = 10;
+constexpr NumberRange LastFloors{91, 99};
+constexpr double NoLimit = 1e9;
 
-int CountSurvivors(const GameFiles& files) {
-    int survivors = 0;
-    for (const int seed : NumberRange(1, NewParties)) {
-        survivors += Play(files, seed, Style::Careful, Goal::SecondFloor).DeepestFloor > 1 ? 1 : 0;
+using Tallies = std::vector<Tally>;
+
+Tallies PlayGames(const GameFiles& files, int firstSeed, Approach approach) {
+    std::vector<std::future<Tally>> running;
+    for (const int seed : NumberRange(firstSeed, firstSeed + Games - 1)) {
+        running.push_back(std::async(std::launch::async, [=, &files] { return Play(files, seed, approach); }));
     }
-    return survivors;
+    Tallies games(running.size());
+    std::ranges::transform(running, games.begin(), &std::future<Tally>::get);
+    return games;
 }
 
-const char* Fate(const Tally& game) {
-    if (game.ReachedEnding) {
-        return "ending";
-    }
-    return game.WipedOut ? "wiped out" : "gave up";
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
 }
 
-int CountGames(const GameFiles& files, Style style, auto counts) {
-    int counted = 0;
-    for (const int seed : NumberRange(1, Games)) {
-        const Tally game = Play(files, seed, style);
-        std::cout << "  seed " << seed << ": " << Fate(game) << " after " << game.Battles
-                  << " battles; floor " << game.DeepestFloor << ", level " << game.LeadersLevel << ", "
-                  << game.TownVisits << " visits to town, " << game.Treatments
-                  << " treatments at the temple\n";
-        counted += counts(game) ? 1 : 0;
-    }
-    return counted;
+double MedianOf(const Tallies& games, auto figure) {
+    std::vector<double> values(games.size());
+    std::ranges::transform(games, values.begin(), figure);
+    return Median(values);
 }
 
-bool PrintFigures(const GameFiles& files) {
-    const int survivors = CountSurvivors(files);
-    std::cout << survivors << " of " << NewParties
-              << " new parties finish floor 1 (target: " << NewPartiesToSurvive << ")\n";
+double CountOf(const Tallies& games, auto counts) {
+    return static_cast<double>(std::ranges::count_if(games, counts));
+}
 
-    const int endings = CountGames(files, Style::Careful, [](const Tally& game) {
-        return game.ReachedEnding && NumberRange(FewestBattles, MostBattles).Contains(game.Battles);
-    });
-    std::cout << endings << " of " << Games << " games reach the ending after " << FewestBattles << " to "
-              << MostBattles << " battles (target: " << GamesToEnd << ")\n";
+/// One for each game and each of these floors that it has reached.
+std::vector<FloorTally> VisitsTo(const Tallies& games, NumberRange floors) {
+    std::vector<FloorTally> visits;
+    for (const Tally& game : games) {
+        for (const auto& [floor, visit] : game.Floors) {
+            if (floors.Contains(floor)) {
+                visits.push_back(visit);
+            }
+        }
+    }
+    return visits;
+}
 
-    const int autoEndings =
-        CountGames(files, Style::AutoOnly, [](const Tally& game) { return game.ReachedEnding; });
-    std::cout << autoEndings << " of " << Games << " auto-only games reach the ending (target: none)\n";
+double SumOf(const std::vector<FloorTally>& visits, auto field) {
+    return std::transform_reduce(visits.begin(), visits.end(), 0.0, std::plus(), std::mem_fn(field));
+}
 
-    return survivors >= NewPartiesToSurvive && endings >= GamesToEnd && autoEndings == 0;
+void PrintDepths(const char* title, const Tallies& games) {
+    std::printf("\n%s\n    floors  lost in a battle  deaths a game   purse  saving for\n", title);
+    for (int first = FirstFloor; first <= *LastFloors.begin(); first += FloorsPerBand) {
+        const int last = first + FloorsPerBand - 1;
+        const std::vector<FloorTally> visits = VisitsTo(games, {first, last});
+        std::vector<double> purses;
+        std::vector<double> goals;
+        for (const FloorTally& visit : visits) {
+            purses.push_back(static_cast<double>(visit.Purse));
+            goals.push_back(static_cast<double>(visit.NextGoal.value_or(0)));
+        }
+        const double battles = std::max(SumOf(visits, &FloorTally::Battles), 1.0);
+        std::printf("%3d to %3d  %15.1f%%  %13.1f  %6.0f  %10.0f\n", first, last,
+                    100 * SumOf(visits, &FloorTally::HitPointsLost) / battles,
+                    SumOf(visits, &FloorTally::Deaths) / Games, Median(purses), Median(goals));
+    }
+}
+
+class Report {
+public:
+    void Line(const char* what, double figure, double least, double most = NoLimit) {
+        const bool met = figure >= least && figure <= most;
+        std::printf("%9.0f  %s (wanted: %.0f ", figure, what, least);
+        most == NoLimit ? std::printf("or more)") : std::printf("to %.0f)", most);
+        std::puts(met ? "" : "  MISSED");
+        allMet_ = allMet_ && met;
+    }
+
+    bool AllMet() const { return allMet_; }
+
+private:
+    bool allMet_ = true;
+};
+
+void ReportCareful(Report& report, const char* title, const Tallies& games) {
+    std::vector<double> kingsCosts;
+    for (const Tally& game : games) {
+        kingsCosts.insert(kingsCosts.end(), game.KingsCosts.begin(), game.KingsCosts.end());
+    }
+    const auto deaths = [](const Tally& game) {
+        return SumOf(VisitsTo({game}, {FirstFloor, game.DeepestFloor}), &FloorTally::Deaths);
+    };
+    double fullestPurse = 0;
+    for (const FloorTally& visit : VisitsTo(games, LastFloors)) {
+        fullestPurse = std::max(fullestPurse, static_cast<double>(visit.Purse));
+    }
+    const auto alwaysHasAGoal = [](const Tally& game) {
+        return std::ranges::all_of(game.Floors, [](const auto& floor) { return floor.second.NextGoal.has_value(); });
+    };
+
+    PrintDepths(title, games);
+    report.Line("finish floor 1", CountOf(games, [](const Tally& game) { return game.DeepestFloor > 1; }), 27);
+    report.Line("reach the ending", CountOf(games, &Tally::ReachedEnding), 24);
+    report.Line("battles, median", MedianOf(games, &Tally::Battles), FewestBattles, MostBattles);
+    report.Line("message boxes, median", MedianOf(games, &Tally::Boxes), 0, 50'000);
+    report.Line("deaths, median", MedianOf(games, deaths), 8, 25);
+    report.Line("percent of the hit points that the king costs, median", 100 * Median(kingsCosts), 20);
+    report.Line("gold in the fullest purse on floors 91 to 99", fullestPurse, 0, 400'000);
+    report.Line("have something to save for on every floor", CountOf(games, alwaysHasAGoal), Games);
+}
+
+bool PrintFigures(const GameFiles& files, int firstSeed) {
+    std::printf("%d games of each kind, from seed %d\n", Games, firstSeed);
+    Report report;
+    ReportCareful(report, "Careful, with the veterans' party", PlayGames(files, firstSeed, {}));
+    ReportCareful(report, "Careful, with the README's party", PlayGames(files, firstSeed, {.Party = Lineup::Beginners}));
+
+    const Tallies onAuto = PlayGames(files, firstSeed, {.Manner = Style::Auto});
+    std::puts("\nOn normal auto, with healing between fights");
+    report.Line("pass floor 5", CountOf(onAuto, [](const Tally& game) { return game.DeepestFloor > 5; }), 16);
+    report.Line("reach the ending", CountOf(onAuto, &Tally::ReachedEnding), 0, 1);
+    return report.AllMet();
 }
 
 } // namespace
 } // namespace velmora::playthrough
 
-int main() {
-    return velmora::playthrough::PrintFigures(velmora::LoadDataFiles(VELMORA_DATA_DIR)) ? EXIT_SUCCESS
-                                                                                        : EXIT_FAILURE;
+int main(int argc, char** argv) {
+    const int firstSeed = argc > 1 ? std::stoi(argv[1]) : 1;
+    return velmora::playthrough::PrintFigures(velmora::LoadDataFiles(VELMORA_DATA_DIR), firstSeed) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

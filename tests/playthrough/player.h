@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "core/rules/game.h"
 #include "maze/rules/maze.h"
@@ -13,27 +16,50 @@ namespace velmora::playthrough {
 
 enum class Style {
     Careful,
-    /// Presses normal auto in every round, and has nobody healed, cured or raised. It does all the rest.
-    AutoOnly,
+    /// Presses normal auto in every round, and is as careful as the other between fights.
+    Auto,
+};
+
+enum class Lineup {
+    /// Two fighters, two priests, a thief and a mage, each of the race that suits it.
+    Veterans,
+    /// The README's: three fighters, a thief, a priest and a mage, all human but for the priest.
+    Beginners,
+};
+
+struct Approach {
+    Style Manner = Style::Careful;
+    Lineup Party = Lineup::Veterans;
+};
+
+/// What the party has been through on one floor.
+struct FloorTally {
+    int Battles = 0;
+    double HitPointsLost = 0; ///< The sum over those battles, each as a share of the party's.
+    int Deaths = 0;
+    /// On its first arrival: the party's gold, and the price of the cheapest better gear that it cannot pay.
+    Amount Purse = 0;
+    std::optional<Amount> NextGoal;
 };
 
 struct Tally {
     int Battles = 0;
+    int Boxes = 0;
     int TownVisits = 0;
-    int Treatments = 0; ///< At the temple.
     int DeepestFloor = 0;
     int LeadersLevel = 0;
+    std::map<int, FloorTally> Floors;
+    /// The share of the party's hit points that each battle with the king has cost.
+    std::vector<double> KingsCosts;
     bool WipedOut = false;
     bool ReachedEnding = false;
 };
 
 struct Player {
-    Player(const GameFiles& files, std::uint64_t seed, Style style)
-        : Manner(style), Random(seed), State(files, Random, Ui) {}
+    Player(const GameFiles& files, std::uint64_t seed, Approach approach)
+        : Plan(approach), Random(seed), State(files, Random, Ui) {}
 
-    bool IsCareful() const { return Manner == Style::Careful; }
-
-    Style Manner;
+    Approach Plan;
     SeededDice Random;
     Answers Ui{State};
     Game State;

@@ -9,13 +9,13 @@ namespace {
 constexpr int Seed = 1;
 
 TEST(Playthrough, ACarefulPartyCarriesTheCrownHome) {
-    const Tally game = Play(ShippedFiles(), Seed, Style::Careful);
+    const Tally game = Play(ShippedFiles(), Seed);
     EXPECT_TRUE(game.ReachedEnding) << "deepest floor: " << game.DeepestFloor;
     EXPECT_GE(game.Battles, FewestBattles);
 }
 
-TEST(Playthrough, APartyThatOnlyPressesAutoAndNeverHealsIsWipedOut) {
-    EXPECT_TRUE(Play(ShippedFiles(), Seed, Style::AutoOnly).WipedOut);
+TEST(Playthrough, APartyThatOnlyPressesAutoIsWipedOut) {
+    EXPECT_TRUE(Play(ShippedFiles(), Seed, {.Manner = Style::Auto}).WipedOut);
 }
 
 } // namespace

@@ -124,10 +124,8 @@ void GoShopping(Player& player) {
     for (const Errand& tool : Tools) {
         RunErrand(game, tool);
     }
-    if (player.IsCareful()) {
-        for (const Errand& medicine : Medicines) {
-            RunErrand(game, medicine);
-        }
+    for (const Errand& medicine : Medicines) {
+        RunErrand(game, medicine);
     }
     for (const ItemKind kind : GearKinds) {
         for (CharacterRecord& member : game.Members()) {
@@ -138,6 +136,20 @@ void GoShopping(Player& player) {
         WearBest(game, member);
         SellSpares(game, member);
     }
+}
+
+std::optional<Amount> PriceToSaveFor(const Game& game) {
+    std::optional<Amount> cheapest;
+    for (const ItemRecord& item : game.Tables().ItemTable) {
+        const auto gains = [&](const CharacterRecord& member) {
+            return Worth(member, item) > BestWorth(game, member, item.Kind);
+        };
+        if (IsInStock(game, item.Number) && item.Price > Purse(game) && (!cheapest || item.Price < *cheapest) &&
+            std::ranges::any_of(game.Members(), gains)) {
+            cheapest = item.Price;
+        }
+    }
+    return cheapest;
 }
 
 bool CanBuyTool(Game& game) {

@@ -44,6 +44,7 @@ public:
     }
 
 private:
+    bool IsOnAuto() const { return player_.Plan.Manner == Style::Auto; }
     bool IsOffered(BattleCommand command) const { return std::ranges::count(menu_, command) > 0; }
 
     InputStep Give(const Order& order) {
@@ -61,11 +62,9 @@ private:
         if (IsOffered(BattleCommand::Start)) {
             return {BattleCommand::Start};
         }
-        if (!player_.IsCareful() && IsOffered(BattleCommand::Auto)) {
-            return {BattleCommand::Auto};
-        }
-        if (!player_.IsCareful()) {
-            return Attack(); // A helpless leader cannot be asked, and only the leader is offered auto.
+        if (IsOnAuto()) {
+            // A helpless leader cannot be asked, and only the leader is offered auto.
+            return IsOffered(BattleCommand::Auto) ? Order{BattleCommand::Auto} : Attack();
         }
         if (IsBeaten()) {
             return {BattleCommand::Run};
@@ -90,7 +89,7 @@ private:
 
     /// The king is spared for as long as the thief may yet get at his crown.
     bool IsSpared(const Foe& foe) const {
-        return foe.HasCrown() && player_.IsCareful() && !triedToSteal_ &&
+        return foe.HasCrown() && !IsOnAuto() && !triedToSteal_ &&
                std::ranges::any_of(game_.Members(), [](const CharacterRecord& member) {
                    return member.Class == ClassThief && !member.Status.HasAny(StatusDownMask);
                });
@@ -172,6 +171,29 @@ private:
     bool triedToSteal_ = false;
 };
 
+/// The share of all its hit points that the party has left.
+double PartyHealth(const Game& game) {
+    Amount left = 0;
+    Amount full = 0;
+    for (const CharacterRecord& member : game.Members()) {
+        left += member.Status.HasAny(StatusGoneMask) ? 0 : Amount{member.HP};
+        full += member.MaxHP;
+    }
+    return static_cast<double>(left) / static_cast<double>(full);
+}
+
+void NoteCost(Player& player, const Battle& battle, double share) {
+    const Game& game = player.State;
+    FloorTally& floor = player.Score.Floors[game.CurrentFloor];
+    ++player.Score.Battles;
+    ++floor.Battles;
+    floor.HitPointsLost += share;
+    if (std::ranges::any_of(battle.MonsterGroups,
+                            [](const MonsterGroup& group) { return group.Header.StealItem == EndingItem; })) {
+        player.Score.KingsCosts.push_back(share);
+    }
+}
+
 } // namespace
 
 void Fight(Player& player, int encounter) {
@@ -180,12 +202,13 @@ void Fight(Player& player, int encounter) {
     if (!battle) {
         return;
     }
-    ++player.Score.Battles;
+    const double before = PartyHealth(game);
     Tactician tactician(player, *battle);
     RoundOutcome outcome = OpenBattle(game, *battle);
     while (outcome == RoundOutcome::NextRound) {
         outcome = tactician.PlayRound();
     }
+    NoteCost(player, *battle, before - PartyHealth(game));
     if (std::optional<Chest> chest = FinishBattle(game, player.Dungeon, *battle, outcome)) {
         DealWithChest(player, *chest);
     }

@@ -5,6 +5,7 @@
 #include "core/rules/party.h"
 #include "core/rules/roster.h"
 #include "playthrough/belongings.h"
+#include "playthrough/camp.h"
 #include "playthrough/shopping.h"
 #include "town/rules/creation.h"
 #include "town/rules/edge_of_town.h"
@@ -23,13 +24,24 @@ struct Role {
 };
 
 /// In marching order.
-constexpr std::array Roles{
+using Roles = std::array<Role, MaxPartySize>;
+
+constexpr Roles Veterans{
     Role{.Name = "ガルド", .Race = RaceDwarf, .Class = ClassFighter, .Forte = Attribute::St},
     Role{.Name = "ボルグ", .Race = RaceDwarf, .Class = ClassFighter, .Forte = Attribute::St},
     Role{.Name = "トマ", .Race = RaceGnome, .Class = ClassPriest, .Forte = Attribute::Pie},
     Role{.Name = "ルカ", .Race = RaceGnome, .Class = ClassPriest, .Forte = Attribute::Pie},
     Role{.Name = "ピノ", .Race = RaceHobbit, .Class = ClassThief, .Forte = Attribute::Agi},
     Role{.Name = "エルン", .Race = RaceElf, .Class = ClassMage, .Forte = Attribute::Iq},
+};
+
+constexpr Roles Beginners{
+    Role{.Name = "アル", .Race = RaceHuman, .Class = ClassFighter, .Forte = Attribute::St},
+    Role{.Name = "ベン", .Race = RaceHuman, .Class = ClassFighter, .Forte = Attribute::St},
+    Role{.Name = "カイ", .Race = RaceHuman, .Class = ClassFighter, .Forte = Attribute::St},
+    Role{.Name = "ダン", .Race = RaceHuman, .Class = ClassThief, .Forte = Attribute::Agi},
+    Role{.Name = "エリオ", .Race = RaceGnome, .Class = ClassPriest, .Forte = Attribute::Pie},
+    Role{.Name = "フィン", .Race = RaceHuman, .Class = ClassMage, .Forte = Attribute::Iq},
 };
 
 void Answer(Creation& creation, auto code) {
@@ -52,8 +64,9 @@ void Create(Game& game, const Role& role) {
     creation.Answer(creation.Choices().front().Value);
 }
 
-void GatherParty(Game& game) {
-    for (const Role& role : Roles) {
+void GatherParty(Player& player) {
+    Game& game = player.State;
+    for (const Role& role : player.Plan.Party == Lineup::Veterans ? Veterans : Beginners) {
         if (!FindCharacter(game, role.Name)) {
             DisbandParty(game);
             Create(game, role);
@@ -77,8 +90,7 @@ void VisitTemple(Player& player) {
     while (const std::optional<int> patient = AffordablePatient(game)) {
         PoolGold(game, game.Member(1));
         TreatAtTemple(game, game.Roster[*patient], game.Member(1));
-        ++player.Score.Treatments;
-        GatherParty(game);
+        GatherParty(player);
     }
 }
 
@@ -91,12 +103,20 @@ void LeaveUnfitBehind(Game& game) {
     }
 }
 
-/// The free room refills the spells, and those heal for less than any bed.
-void Rest(Game& game) {
+/// The free room refills the spells, and those heal for less than any bed. Whom they cannot heal sleeps its
+/// wounds off in the best room, for as long as the gold lasts.
+void Rest(Player& player) {
+    Game& game = player.State;
+    const Room& bed = Rooms.back();
     for (CharacterRecord& member : game.Members()) {
-        if (AdmitGuest(game, member)) {
-            StayAtInn(game, member, Rooms.front());
+        if (!AdmitGuest(game, member)) {
+            continue;
         }
+        const Amount weeks = std::min((member.MaxHP - member.HP) / bed.HealPerWeek, Purse(game) / bed.GoldPerWeek);
+        const bool needsBed = !CanBeHealed(member) && weeks > 0;
+        player.Ui.NextNumber = weeks;
+        PoolGold(game, member);
+        StayAtInn(game, member, needsBed ? bed : Rooms.front());
     }
 }
 
@@ -105,11 +125,9 @@ void Rest(Game& game) {
 void VisitTown(Player& player) {
     Game& game = player.State;
     ++player.Score.TownVisits;
-    GatherParty(game);
-    if (player.IsCareful()) {
-        VisitTemple(player);
-        Rest(game);
-    }
+    GatherParty(player);
+    VisitTemple(player);
+    Rest(player);
     LeaveUnfitBehind(game);
     GoShopping(player);
 }
