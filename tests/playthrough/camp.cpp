@@ -73,7 +73,8 @@ bool CastOrUse(Player& player, SpellEffect effect) {
 void CureAilments(Player& player) {
     for (const Remedy& remedy : Remedies) {
         for (const CharacterRecord& member : player.State.Members()) {
-            if (member.Status.HasAny(remedy.Ailments) && !member.Status.HasAny(StatusGoneMask) && member.Race != RaceAngel) {
+            if (member.Status.HasAny(remedy.Ailments) && !member.Status.HasAny(StatusGoneMask) &&
+                member.Race != RaceAngel) {
                 player.Ui.NextPick = static_cast<int>(member.Number);
                 CastOrUse(player, remedy.Effect);
             }

@@ -22,7 +22,8 @@ using Tallies = std::vector<Tally>;
 Tallies PlayGames(const GameFiles& files, int firstSeed, Approach approach) {
     std::vector<std::future<Tally>> running;
     for (const int seed : NumberRange(firstSeed, firstSeed + Games - 1)) {
-        running.push_back(std::async(std::launch::async, [=, &files] { return Play(files, seed, approach); }));
+        running.push_back(
+            std::async(std::launch::async, [=, &files] { return Play(files, seed, approach); }));
     }
     Tallies games(running.size());
     std::ranges::transform(running, games.begin(), &std::future<Tally>::get);
@@ -108,11 +109,13 @@ void ReportCareful(Report& report, const char* title, const Tallies& games) {
         fullestPurse = std::max(fullestPurse, static_cast<double>(visit.Purse));
     }
     const auto alwaysHasAGoal = [](const Tally& game) {
-        return std::ranges::all_of(game.Floors, [](const auto& floor) { return floor.second.NextGoal.has_value(); });
+        return std::ranges::all_of(game.Floors,
+                                   [](const auto& floor) { return floor.second.NextGoal.has_value(); });
     };
 
     PrintDepths(title, games);
-    report.Line("finish floor 1", CountOf(games, [](const Tally& game) { return game.DeepestFloor > 1; }), 27);
+    report.Line("finish floor 1", CountOf(games, [](const Tally& game) { return game.DeepestFloor > 1; }),
+                27);
     report.Line("reach the ending", CountOf(games, &Tally::ReachedEnding), 24);
     report.Line("battles, median", MedianOf(games, &Tally::Battles), FewestBattles, MostBattles);
     report.Line("message boxes, median", MedianOf(games, &Tally::Boxes), 0, 50'000);
@@ -126,7 +129,8 @@ bool PrintFigures(const GameFiles& files, int firstSeed) {
     std::printf("%d games of each kind, from seed %d\n", Games, firstSeed);
     Report report;
     ReportCareful(report, "Careful, with the veterans' party", PlayGames(files, firstSeed, {}));
-    ReportCareful(report, "Careful, with the README's party", PlayGames(files, firstSeed, {.Party = Lineup::Beginners}));
+    ReportCareful(report, "Careful, with the README's party",
+                  PlayGames(files, firstSeed, {.Party = Lineup::Beginners}));
 
     const Tallies onAuto = PlayGames(files, firstSeed, {.Manner = Style::Auto});
     std::puts("\nOn normal auto, with healing between fights");
@@ -140,5 +144,7 @@ bool PrintFigures(const GameFiles& files, int firstSeed) {
 
 int main(int argc, char** argv) {
     const int firstSeed = argc > 1 ? std::stoi(argv[1]) : 1;
-    return velmora::playthrough::PrintFigures(velmora::LoadDataFiles(VELMORA_DATA_DIR), firstSeed) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return velmora::playthrough::PrintFigures(velmora::LoadDataFiles(VELMORA_DATA_DIR), firstSeed)
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 }

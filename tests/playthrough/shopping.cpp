@@ -144,8 +144,8 @@ std::optional<Amount> PriceToSaveFor(const Game& game) {
         const auto gains = [&](const CharacterRecord& member) {
             return Worth(member, item) > BestWorth(game, member, item.Kind);
         };
-        if (IsInStock(game, item.Number) && item.Price > Purse(game) && (!cheapest || item.Price < *cheapest) &&
-            std::ranges::any_of(game.Members(), gains)) {
+        if (IsInStock(game, item.Number) && item.Price > Purse(game) &&
+            (!cheapest || item.Price < *cheapest) && std::ranges::any_of(game.Members(), gains)) {
             cheapest = item.Price;
         }
     }

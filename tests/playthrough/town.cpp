@@ -112,7 +112,8 @@ void Rest(Player& player) {
         if (!AdmitGuest(game, member)) {
             continue;
         }
-        const Amount weeks = std::min((member.MaxHP - member.HP) / bed.HealPerWeek, Purse(game) / bed.GoldPerWeek);
+        const Amount weeks =
+            std::min((member.MaxHP - member.HP) / bed.HealPerWeek, Purse(game) / bed.GoldPerWeek);
         const bool needsBed = !CanBeHealed(member) && weeks > 0;
         player.Ui.NextNumber = weeks;
         PoolGold(game, member);
