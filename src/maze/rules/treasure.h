@@ -1,5 +1,6 @@
 // What an opened chest holds: one to three items, now and then a key among them. The chest of a floor's last
-// guardians always holds a key, so that a party can always go on down.
+// guardians holds a key, so that a party can go on down. There is none when those guardians part in peace or
+// flee and leave no chest, and a key that finds no room in the packs is lost like any other item.
 
 #pragma once
 
