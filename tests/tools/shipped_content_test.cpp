@@ -51,8 +51,10 @@ bool EachAtLeast(const auto& these, const auto& those) {
     return true;
 }
 
-bool Covers(auto these, auto those) {
-    return (these.Bits() & those.Bits()) == those.Bits();
+/// Every flag of the second is in the first.
+template <typename Flags>
+bool Covers(Flags these, Flags those) {
+    return (these & those) == those;
 }
 
 /// What a weapon or a piece of armour does when worn; a lower armour class is better.
