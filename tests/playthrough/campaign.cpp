@@ -48,6 +48,9 @@ private:
     void RunExpedition() {
         mapper_ = {};
         headingHome_ = hasFought_ = false;
+        if (!player_.Score.FloorsOnFoot && CanComeBack()) {
+            player_.Score.FloorsOnFoot = player_.Score.DeepestFloor;
+        }
         TeleportDownTo(player_, player_.Score.DeepestFloor);
         TakeStock();
         while (game_.InMaze() && !IsOver()) {
@@ -94,7 +97,6 @@ private:
 
     void TakeStock() {
         TendParty(player_);
-        player_.Score.LeadersLevel = static_cast<int>(game_.Member(1).Level);
         if (headingHome_ || HoldsCrown(game_) || (hasFought_ && HasErrandInTown())) {
             HeadHome();
         } else {

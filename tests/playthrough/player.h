@@ -45,9 +45,10 @@ struct FloorTally {
 struct Tally {
     int Battles = 0;
     int Boxes = 0;
-    int TownVisits = 0;
+    int TempleDebts = 0; ///< Visits to town after which somebody still lay at the temple.
     int DeepestFloor = 0;
-    int LeadersLevel = 0;
+    /// The deepest floor reached before the party had the means to teleport back down.
+    std::optional<int> FloorsOnFoot;
     std::map<int, FloorTally> Floors;
     /// The share of the party's hit points that each battle with the king has cost.
     std::vector<double> KingsCosts;

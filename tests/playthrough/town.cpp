@@ -125,9 +125,9 @@ void Rest(Player& player) {
 
 void VisitTown(Player& player) {
     Game& game = player.State;
-    ++player.Score.TownVisits;
     GatherParty(player);
     VisitTemple(player);
+    player.Score.TempleDebts += TempleRows(game).empty() ? 0 : 1;
     Rest(player);
     LeaveUnfitBehind(game);
     GoShopping(player);

@@ -36,6 +36,56 @@ std::set<T> Distinct(const auto& records, auto field) {
     return values;
 }
 
+double AverageDamage(const ItemRecord& item) {
+    const DiceRoll& dice = item.DamageDice;
+    return dice.Count * (dice.Sides + 1) / 2.0 + dice.Addend;
+}
+
+/// Each number of the first is at least that of the second.
+bool EachAtLeast(const auto& these, const auto& those) {
+    for (std::size_t index = 0; index < these.size(); ++index) {
+        if (these.at(index) < those.at(index)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Every flag of the second is in the first.
+template <typename Flags>
+bool Covers(Flags these, Flags those) {
+    return (these & those) == those;
+}
+
+/// What a weapon or a piece of armour does when worn; a lower armour class is better.
+bool WearsAtLeastAsWell(const ItemRecord& item, const ItemRecord& other) {
+    const bool hitsAsHard =
+        AverageDamage(item) >= AverageDamage(other) && item.StBonus >= other.StBonus &&
+        item.MinHits >= other.MinHits && item.Range >= other.Range && item.TwoHanded <= other.TwoHanded &&
+        EachAtLeast(item.InflictChance, other.InflictChance) && Covers(item.SlayMask, other.SlayMask);
+    return hitsAsHard && item.AcModifier <= other.AcModifier && item.Regen >= other.Regen &&
+           EachAtLeast(item.Resist, other.Resist) && Covers(item.WardMask, other.WardMask);
+}
+
+/// For whoever can use the other, and in every way.
+bool ServesAsWell(const ItemRecord& item, const ItemRecord& other) {
+    const bool sameUse = item.Kind == other.Kind && item.OffHand == other.OffHand &&
+                         (other.Spell == 0 || item.Spell == other.Spell) &&
+                         (other.Power == 0 || item.Power == other.Power) && item.Cursed <= other.Cursed;
+    return sameUse && WearsAtLeastAsWell(item, other) && Covers(item.ClassMask, other.ClassMask) &&
+           Covers(item.RaceMask, other.RaceMask) && Covers(item.SexMask, other.SexMask) &&
+           Covers(item.AlignmentMask, other.AlignmentMask);
+}
+
+bool IsArmour(const ItemRecord& item) {
+    return std::ranges::count(std::array{KindShield, KindArmor, KindGauntlets, KindBoots, KindHelmet},
+                              item.Kind) > 0;
+}
+
+bool IsWorn(const ItemRecord& item) {
+    return item.Kind == KindWeapon || item.Kind == KindAccessory || IsArmour(item);
+}
+
 class ShippedContent : public testing::Test {
 protected:
     std::vector<MonsterRecord> Encounter(int id) const {
@@ -209,6 +259,70 @@ TEST_F(ShippedContent, ItemsCoverEveryKindAndPowerAndWhatTheRulesKnowByNumberOrN
     }
     EXPECT_THAT(Distinct<std::string>(items, &ItemRecord::UnknownName),
                 IsSupersetOf({"刀", "聖剣", "魔剣", "槍"}));
+}
+
+TEST_F(ShippedContent, WhatABrokenWeaponLeavesStaysAPoorWeapon) {
+    constexpr double fist = 2.5; // A d4.
+    int broken = 0;
+    for (const ItemRecord& item : items) {
+        if (item.Kind == KindWeapon && item.BrokenInto != 0) {
+            const ItemRecord& remains = tables.ItemTable[item.BrokenInto];
+            ++broken;
+            EXPECT_EQ(remains.Kind, KindWeapon) << item.Name;
+            EXPECT_GT(AverageDamage(remains), fist) << item.Name;
+            EXPECT_LT(AverageDamage(remains), AverageDamage(item)) << item.Name;
+            EXPECT_TRUE(Covers(remains.ClassMask, item.ClassMask)) << item.Name;
+        }
+    }
+    EXPECT_GE(broken, 15);
+}
+
+TEST_F(ShippedContent, NoWareIsMatchedByACheaperOne) {
+    std::vector<ItemRecord> wares;
+    std::ranges::copy_if(items, std::back_inserter(wares), [&](const ItemRecord& item) {
+        return newGame.ShopStock[item.Number] > 0 && IsWorn(item);
+    });
+    for (const ItemRecord& ware : wares) {
+        for (const ItemRecord& cheaper : wares) {
+            EXPECT_FALSE(cheaper.Price < ware.Price && ServesAsWell(cheaper, ware))
+                << ware.Name << " at " << ware.Price << " is no better than " << cheaper.Name << " at "
+                << cheaper.Price;
+        }
+    }
+}
+
+/// Fusion is for what cannot be bought, and turns the rare into the better.
+TEST_F(ShippedContent, NoRecipeMakesAWareCoinsGoldOrSpoilsWhatGoesIn) {
+    for (const int recipe : NumberRange(1, RecipeCount)) {
+        const ItemRecord& result = tables.ItemTable[tables.FusionTable(recipe, FusionResultColumn)];
+        EXPECT_LE(newGame.ShopStock[result.Number], 0) << result.Name;
+        Amount cost = 0;
+        bool allBought = true;
+        for (const int column : FusionIngredientColumns) {
+            const int number = tables.FusionTable(recipe, column);
+            if (number == 0) {
+                continue;
+            }
+            const ItemRecord& ingredient = tables.ItemTable[number];
+            cost += ingredient.Price;
+            allBought = allBought && newGame.ShopStock[number] > 0;
+            if (ingredient.Kind == result.Kind && result.Kind == KindWeapon) {
+                EXPECT_GE(AverageDamage(result), AverageDamage(ingredient))
+                    << result.Name << " from " << ingredient.Name;
+            }
+            if (ingredient.Kind == result.Kind && IsArmour(result)) {
+                EXPECT_LE(result.AcModifier, ingredient.AcModifier)
+                    << result.Name << " from " << ingredient.Name;
+            }
+            // Loot that no chest holds. What fusion alone makes has no level, and is judged by the above.
+            if (ingredient.Level > BestChestLevel && ingredient.Kind != KindMaterial && result.Level != 0) {
+                EXPECT_GE(result.Level, ingredient.Level) << result.Name << " from " << ingredient.Name;
+            }
+        }
+        if (allBought) {
+            EXPECT_LE(result.Price / 2, cost) << result.Name;
+        }
+    }
 }
 
 TEST_F(ShippedContent, ThePoorestNewCharacterOfAnyClassCanBuyAWeaponAndArmour) {
