@@ -172,17 +172,34 @@ TEST_F(InstalledGame, OutlivesAnIgnoredSignalAndSavesWhenTheDisplayGoesUnlessABo
 }
 
 TEST_F(InstalledGame, AFileThatCannotBeUsedIsReportedInABoxAndEndsWithAFailure) {
-    const auto expectReport = [&](std::string_view file) {
+    namespace fs = std::filesystem;
+    const auto expectReport = [&](std::string_view file, const char* reason) {
         game.emplace(Executable(), QStringList{"without the title"});
         WaitUntil("the box", Desktop::IsBoxOpen);
         Press("Return");
         EXPECT_EQ(WaitForExit(), 1);
-        EXPECT_THAT(game->Errors(), HasSubstr(file));
+        EXPECT_THAT(game->Errors(), testing::AllOf(HasSubstr(file), HasSubstr(reason)));
     };
-    std::filesystem::permissions(folder.Path() / RosterFileName, std::filesystem::perms::owner_read);
-    expectReport(RosterFileName);
+    // A roster that could not be saved is reported before the play, and left as it is.
+    const fs::path roster = folder.Path() / RosterFileName;
+    const fs::file_time_type written = fs::last_write_time(roster);
+    fs::permissions(roster, fs::perms::owner_read);
+    expectReport(RosterFileName, "ファイルが書き込み禁止");
+    fs::permissions(roster, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    expectReport(RosterFileName, "フォルダーが書き込み禁止");
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(fs::last_write_time(roster), written);
+
+    const fs::path unmounted = folder.Path() / "unmounted" / RosterFileName;
+    fs::remove(roster);
+    fs::create_symlink(unmounted, roster);
+    expectReport(RosterFileName, "リンク先のファイルが見つかりません");
+    EXPECT_EQ(fs::read_symlink(roster), unmounted);
+    EXPECT_FALSE(fs::exists(unmounted.parent_path()));
+
     ReplaceFile(folder.Path() / GameDataFileName, "short");
-    expectReport(GameDataFileName);
+    expectReport(GameDataFileName, "途中で終わっています");
 }
 
 } // namespace

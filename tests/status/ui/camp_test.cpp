@@ -109,7 +109,9 @@ TEST_F(InCamp, DigitsThatSpellARowsNumberActOnThatRowAlone) {
 
 TEST_F(InCamp, AHeldEnterStopsAtTheNextQuestion) {
     EditTables(game()).ItemTable[1].Kind = KindWeapon;
-    CampWith({1});
+    EditTables(game()).ItemTable[1].Cursed = true;
+    DefineItem(game(), 2, "兜", KindHelmet).Cursed = true;
+    CampWith({1, 2});
     const auto holdUntil = [&](const char* control) {
         Hold(Qt::Key_Return);
         ASSERT_EQ(Focused(), control);
@@ -135,6 +137,9 @@ TEST_F(InCamp, AHeldEnterStopsAtTheNextQuestion) {
     Press(Qt::Key_Down);
     holdUntil("lstEQ");
     EXPECT_FALSE(Sage().ItemFlags[1].IsWorn());
+    holdUntil("lstEQ");
+    EXPECT_TRUE(Sage().ItemFlags[1].IsWorn());
+    EXPECT_FALSE(Sage().ItemFlags[2].IsWorn());
 }
 
 TEST_F(InCamp, GivingGoesOnUntilNothingIsLeftOrACommandIsClicked) {

@@ -133,8 +133,12 @@ TEST_F(ShopScreens, AHeldEnterPicksNeitherGuestNorPayer) {
     Hold(Qt::Key_Return);
     EXPECT_EQ(Focused(), "lstINN");
     EXPECT_EQ(First().AgeDays, 0);
+    Hold(Qt::Key_Return);
+    EXPECT_EQ(Focused(), "lstParty");
+    EXPECT_GT(First().AgeDays, 0);
+    EXPECT_EQ(Second().AgeDays, 0);
 
-    Press("\b\ba");
+    Press("\ba");
     Hold(Qt::Key_Return);
     EXPECT_EQ(Focused(), "lstParty");
     EXPECT_THAT(TextOf("lbl"), HasSubstr("誰が助けますか？"));
