@@ -37,7 +37,7 @@ std::unique_ptr<MainWindow> LoadGame(const std::filesystem::path& folder, Dice& 
     } catch (const FileError& error) {
         Report(error);
         title.hide();
-        MessageBox(nullptr).Show(BoxMessage, error.what(), "データを読み込めませんでした");
+        MessageBox(nullptr).Show(BoxMessage, error.what(), "ファイルを使えません");
         return nullptr;
     }
 }
