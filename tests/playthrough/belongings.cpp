@@ -68,10 +68,6 @@ void DropLoot(Game& game, CharacterRecord& member, bool gearToo, auto wantsRoom)
 
 } // namespace
 
-double Average(const DiceRoll& roll) {
-    return roll.Count * (roll.Sides + 1) / 2.0 + roll.Addend;
-}
-
 Amount Purse(const Game& game) {
     Amount gold = 0;
     for (const CharacterRecord& member : game.Members()) {

@@ -5,8 +5,6 @@
 
 namespace velmora::playthrough {
 
-double Average(const DiceRoll& roll);
-
 Amount Purse(const Game& game);
 int FreeSlots(const Game& game);
 /// Keys and the crown are the only things with their unidentified names, so a glance tells them.

@@ -108,6 +108,7 @@ void ReportCareful(Report& report, const char* title, const Tallies& games) {
     for (const FloorTally& visit : VisitsTo(games, LastFloors)) {
         fullestPurse = std::max(fullestPurse, static_cast<double>(visit.Purse));
     }
+    const auto floorsOnFoot = [](const Tally& game) { return game.FloorsOnFoot.value_or(game.DeepestFloor); };
     const auto alwaysHasAGoal = [](const Tally& game) {
         return std::ranges::all_of(game.Floors,
                                    [](const auto& floor) { return floor.second.NextGoal.has_value(); });
@@ -122,12 +123,9 @@ void ReportCareful(Report& report, const char* title, const Tallies& games) {
     report.Line("deaths, median", MedianOf(games, deaths), 8, 25);
     report.Line("percent of the hit points that the king costs, median", 100 * Median(kingsCosts), 20);
     report.Line("gold in the fullest purse on floors 91 to 99", fullestPurse, 0, 400'000);
-    report.Line("visits to town that could not pay the temple, median", MedianOf(games, &Tally::TempleDebts),
-                0, 1);
-    report.Line(
-        "floors before the astrolabe is bought, median",
-        MedianOf(games, [](const Tally& game) { return game.FloorsOnFoot.value_or(game.DeepestFloor); }), 0,
-        20);
+    report.Line("visits to town that leave somebody at the temple, median",
+                MedianOf(games, &Tally::VisitsLeavingPatients), 0, 1);
+    report.Line("floors walked before the astrolabe is bought, median", MedianOf(games, floorsOnFoot), 0, 20);
     report.Line("have something to save for on every floor", CountOf(games, alwaysHasAGoal), Games);
 }
 

@@ -45,7 +45,7 @@ struct FloorTally {
 struct Tally {
     int Battles = 0;
     int Boxes = 0;
-    int TempleDebts = 0; ///< Visits to town after which somebody still lay at the temple.
+    int VisitsLeavingPatients = 0; ///< Visits to town after which somebody still lay at the temple.
     int DeepestFloor = 0;
     /// The deepest floor reached before the party had the means to teleport back down.
     std::optional<int> FloorsOnFoot;

@@ -127,7 +127,7 @@ void VisitTown(Player& player) {
     Game& game = player.State;
     GatherParty(player);
     VisitTemple(player);
-    player.Score.TempleDebts += TempleRows(game).empty() ? 0 : 1;
+    player.Score.VisitsLeavingPatients += TempleRows(game).empty() ? 0 : 1;
     Rest(player);
     LeaveUnfitBehind(game);
     GoShopping(player);

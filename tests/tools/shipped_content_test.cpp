@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 
+#include "battle/rules/weapons.h"
 #include "support/rules_test.h"
 
 namespace velmora {
@@ -36,11 +37,6 @@ std::set<T> Distinct(const auto& records, auto field) {
     return values;
 }
 
-double AverageDamage(const ItemRecord& item) {
-    const DiceRoll& dice = item.DamageDice;
-    return dice.Count * (dice.Sides + 1) / 2.0 + dice.Addend;
-}
-
 /// Each number of the first is at least that of the second.
 bool EachAtLeast(const auto& these, const auto& those) {
     for (std::size_t index = 0; index < these.size(); ++index) {
@@ -60,7 +56,7 @@ bool Covers(Flags these, Flags those) {
 /// What a weapon or a piece of armour does when worn; a lower armour class is better.
 bool WearsAtLeastAsWell(const ItemRecord& item, const ItemRecord& other) {
     const bool hitsAsHard =
-        AverageDamage(item) >= AverageDamage(other) && item.StBonus >= other.StBonus &&
+        Average(item.DamageDice) >= Average(other.DamageDice) && item.StBonus >= other.StBonus &&
         item.MinHits >= other.MinHits && item.Range >= other.Range && item.TwoHanded <= other.TwoHanded &&
         EachAtLeast(item.InflictChance, other.InflictChance) && Covers(item.SlayMask, other.SlayMask);
     return hitsAsHard && item.AcModifier <= other.AcModifier && item.Regen >= other.Regen &&
@@ -262,15 +258,17 @@ TEST_F(ShippedContent, ItemsCoverEveryKindAndPowerAndWhatTheRulesKnowByNumberOrN
 }
 
 TEST_F(ShippedContent, WhatABrokenWeaponLeavesStaysAPoorWeapon) {
-    constexpr double fist = 2.5; // A d4.
+    CharacterRecord fighter;
+    fighter.Class = ClassFighter;
+    const double fist = Average({.Count = 1, .Sides = UnarmedDie(fighter), .Addend = 0});
     int broken = 0;
     for (const ItemRecord& item : items) {
         if (item.Kind == KindWeapon && item.BrokenInto != 0) {
             const ItemRecord& remains = tables.ItemTable[item.BrokenInto];
             ++broken;
             EXPECT_EQ(remains.Kind, KindWeapon) << item.Name;
-            EXPECT_GT(AverageDamage(remains), fist) << item.Name;
-            EXPECT_LT(AverageDamage(remains), AverageDamage(item)) << item.Name;
+            EXPECT_GT(Average(remains.DamageDice), fist) << item.Name;
+            EXPECT_LT(Average(remains.DamageDice), Average(item.DamageDice)) << item.Name;
             EXPECT_TRUE(Covers(remains.ClassMask, item.ClassMask)) << item.Name;
         }
     }
@@ -307,7 +305,7 @@ TEST_F(ShippedContent, NoRecipeMakesAWareCoinsGoldOrSpoilsWhatGoesIn) {
             cost += ingredient.Price;
             allBought = allBought && newGame.ShopStock[number] > 0;
             if (ingredient.Kind == result.Kind && result.Kind == KindWeapon) {
-                EXPECT_GE(AverageDamage(result), AverageDamage(ingredient))
+                EXPECT_GE(Average(result.DamageDice), Average(ingredient.DamageDice))
                     << result.Name << " from " << ingredient.Name;
             }
             if (ingredient.Kind == result.Kind && IsArmour(result)) {

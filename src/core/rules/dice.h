@@ -20,6 +20,11 @@ struct DiceRoll {
     bool operator==(const DiceRoll&) const = default;
 };
 
+/// What a roll comes to on the average: a d4 gives 2.5.
+constexpr double Average(const DiceRoll& roll) {
+    return roll.Count * (roll.Sides + 1) / 2.0 + roll.Addend;
+}
+
 class Dice {
 public:
     virtual ~Dice() = default;
