@@ -69,7 +69,7 @@ private:
     /// Follows the rules' ReturnToCastle().
     void ComeHome();
 
-    WindowPresenter presenter_{&game_, this};
+    WindowPresenter presenter_{&game_, this, &stage_};
     Game game_;
     Maze maze_;
     Stage stage_{game_, this};

@@ -91,7 +91,10 @@ void WindowTest::Hold(Qt::Key key) {
 }
 
 void WindowTest::Repeat(Qt::Key key) {
-    OnGui([key] { QTest::simulateEvent(QGuiApplication::focusWindow(), true, key, {}, {}, true); });
+    OnGui([key] {
+        const char text = QTest::keyToAscii(key);
+        QTest::simulateEvent(QGuiApplication::focusWindow(), true, key, {}, text ? QString(text) : "", true);
+    });
 }
 
 void WindowTest::Type(const std::string& text) {
@@ -126,10 +129,29 @@ void WindowTest::ClickRow(const char* list, int row, Qt::MouseButton button) {
     Click(*box.viewport(), box.RowRect(row).center(), button);
 }
 
+void WindowTest::DoubleClick(QWidget& control, QPoint point) {
+    constexpr int Apart = 60;
+    const QPoint place = control.mapToGlobal(point);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        OnGui([&, type, buttons] {
+            QWidget& under = TopWindow().frameGeometry().contains(place) ? TopWindow() : Window();
+            QTest::lastMouseTimestamp += Apart;
+            qt_handleMouseEvent(under.windowHandle(), under.mapFromGlobal(place), place, buttons,
+                                Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
+        });
+    };
+    // Through the toolkit's own reckoning of a double click, and each part apart, since any may open a modal
+    // window.
+    for (int click = 0; click < 2; ++click) {
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
 void WindowTest::DoubleClickRow(const char* list, int row) {
-    const auto& box = dynamic_cast<ListBox&>(Find(list));
-    const QPoint place = box.viewport()->mapTo(box.window(), box.RowRect(row).center());
-    OnGui([&] { QTest::mouseDClick(box.window()->windowHandle(), Qt::LeftButton, {}, place); });
+    auto& box = dynamic_cast<ListBox&>(Find(list));
+    DoubleClick(*box.viewport(), box.RowRect(row).center());
 }
 
 void WindowTest::CloseTopWindow() {

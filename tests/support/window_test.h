@@ -44,6 +44,9 @@ protected:
     void Click(const char* control);
     void Click(QWidget& control, QPoint point, Qt::MouseButton button = Qt::LeftButton);
     void ClickRow(const char* list, int row, Qt::MouseButton button = Qt::LeftButton);
+    /// As the desktop sends a double click: the second click goes to whatever the first has brought up under
+    /// the pointer.
+    void DoubleClick(QWidget& control, QPoint point);
     void DoubleClickRow(const char* list, int row);
     void CloseTopWindow();
 

@@ -24,8 +24,8 @@ BattleScreen::BattleScreen(Stage& stage, Maze& maze) : Screen(stage), maze_(maze
     // Room for every item that a member can carry is room for the longest menu too.
     lstBattleCommand->SetHeightInRows(ItemSlotCount);
     lstUseItem->SetHeightInRows(ItemSlotCount);
-    lstBattleCommand->ActOnRepeats();
-    lstMonster->ActOnRepeats();
+    lstBattleCommand->ActOnRepeatsIn(commandsAndNarration_);
+    lstMonster->ActOnRepeatsIn(commandsAndNarration_);
 
     lstBattleCommand->SetKeyHandler([this](Qt::Key key) { return HandleCommandKey(key); });
     connect(lstBattleCommand, &ListBox::Cancelled, this,

@@ -25,6 +25,8 @@ public:
 
     /// There is no leaving the game to get out of a fight.
     bool AllowsClose() const override { return false; }
+    /// From the first command to the last message, a key held down gives commands and pages the narration.
+    const HeldKeyFlow* Narration() const override { return battle_ ? &commandsAndNarration_ : nullptr; }
 
 signals:
     /// The screen goes on once the receiver has returned.
@@ -53,6 +55,7 @@ private:
 
     Maze& maze_;
     std::optional<Battle> battle_;
+    HeldKeyFlow commandsAndNarration_;
 
     Frame* fraMonster = Place(new Frame("fraMonster", this), {.Left = 0.05, .Top = 0.02, .Width = 0.9});
     ListBox* lstMonster = fraMonster->Add<ListBox>("lstMonster");

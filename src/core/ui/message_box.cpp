@@ -27,8 +27,10 @@ MessageBox::MessageBox(QWidget* mainWindow) : ModalWindow("dlgInpBox", mainWindo
     });
 }
 
-bool MessageBox::Show(BoxMode mode, const std::string& message, const std::string& caption) {
+bool MessageBox::Show(BoxMode mode, const std::string& message, const std::string& caption,
+                      const HeldKeyFlow* narration) {
     mode_ = mode;
+    narration_ = narration;
     fraInpBox->SetCaption(caption);
     lblMsg->SetText(message);
     lblYes->setVisible(mode == BoxYesNo);

@@ -22,11 +22,14 @@ class MessageBox : public ModalWindow, public HeldKeyTaker {
 public:
     explicit MessageBox(QWidget* mainWindow);
 
-    /// False when the player has said no, or has cancelled the text.
-    bool Show(BoxMode mode, const std::string& message, const std::string& caption);
+    /// False when the player has said no, or has cancelled the text. A key held down to page through messages
+    /// pages on through those of one narration, and else through a run of messages, but no further.
+    bool Show(BoxMode mode, const std::string& message, const std::string& caption,
+              const HeldKeyFlow* narration = nullptr);
     std::string TypedText() const { return txtMsg->Text(); }
 
     bool TakesHeldKey(Qt::Key /*key*/) const override { return mode_ == BoxMessage; }
+    const HeldKeyFlow* Flow() const override { return narration_ ? narration_ : &messages_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -35,6 +38,8 @@ private:
     void LayOut();
 
     BoxMode mode_ = BoxMessage;
+    const HeldKeyFlow* narration_ = nullptr;
+    const HeldKeyFlow messages_;
     Frame* fraInpBox = new Frame("fraInpBox", this);
     Label* lblMsg = new Label("lblMsg", fraInpBox, "", Qt::AlignHCenter);
     TextBox* txtMsg = new TextBox("txtMsg", fraInpBox);

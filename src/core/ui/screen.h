@@ -8,6 +8,7 @@
 
 #include "core/rules/game.h"
 #include "core/ui/stage.h"
+#include "platform/widgets/held_keys.h"
 #include "platform/widgets/scale_layout.h"
 
 namespace velmora {
@@ -20,6 +21,8 @@ public:
 
     /// Whether the main window may be closed now.
     virtual bool AllowsClose() const { return true; }
+    /// The flow that the messages shown over the screen now share with its controls, if any.
+    virtual const HeldKeyFlow* Narration() const { return nullptr; }
 
 protected:
     void Present() { stage_.Present(*this); }

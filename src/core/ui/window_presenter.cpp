@@ -3,12 +3,14 @@
 #include "core/rules/party.h"
 #include "core/ui/character_picker.h"
 #include "core/ui/message_box.h"
+#include "core/ui/screen.h"
 #include "core/ui/selection_list.h"
 
 namespace velmora {
 
 void WindowPresenter::ShowMessageBox(const std::string& message, const std::string& caption) {
-    Box().Show(BoxMessage, message, caption);
+    const Screen* screen = stage_->CurrentScreen();
+    Box().Show(BoxMessage, message, caption, screen ? screen->Narration() : nullptr);
 }
 
 bool WindowPresenter::AskYesNo(const std::string& message, const std::string& caption) {

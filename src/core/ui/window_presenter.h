@@ -11,13 +11,16 @@ namespace velmora {
 class CharacterPicker;
 class MessageBox;
 class SelectionList;
+class Stage;
 
 class WindowPresenter : public QObject, public Presenter {
     Q_OBJECT
 
 public:
-    /// The game may still be under construction: it is not looked at before the first request.
-    WindowPresenter(Game* game, QWidget* mainWindow) : game_(game), mainWindow_(mainWindow) {}
+    /// Neither the game nor the stage is looked at before the first request: they may still be under
+    /// construction.
+    WindowPresenter(Game* game, QWidget* mainWindow, const Stage* stage)
+        : game_(game), mainWindow_(mainWindow), stage_(stage) {}
 
     void ShowMessageBox(const std::string& message, const std::string& caption) override;
     bool AskYesNo(const std::string& message, const std::string& caption) override;
@@ -44,6 +47,7 @@ private:
 
     Game* game_;
     QWidget* mainWindow_;
+    const Stage* stage_;
     MessageBox* dlgInpBox = nullptr;
     SelectionList* frmSelectBox = nullptr;
     CharacterPicker* frmCharacterList = nullptr;

@@ -1,4 +1,6 @@
-// A key that is held down chooses nothing: its repeats reach only a control that asks for them.
+// One press does one thing. A press belongs to the control that was asking when it went down, and its repeats
+// act there alone, and only if that control asks for them. A control that a press opened or brought up never
+// sees its repeats, but for the controls of one flow, which pass a held key on to each other.
 
 #pragma once
 
@@ -6,12 +8,26 @@
 
 namespace velmora {
 
+/// Stands for one flow of controls, across windows: a battle's commands and narration, or a run of messages.
+/// Only its identity counts.
+class HeldKeyFlow {
+public:
+    HeldKeyFlow() = default;
+    HeldKeyFlow(const HeldKeyFlow&) = delete;
+    HeldKeyFlow& operator=(const HeldKeyFlow&) = delete;
+    ~HeldKeyFlow() = default;
+};
+
 /// For the controls in which a repeat does no harm: it walks, moves a selection, types or turns a page.
 class HeldKeyTaker {
 public:
     virtual ~HeldKeyTaker() = default;
 
     virtual bool TakesHeldKey(Qt::Key key) const = 0;
+
+    /// The flow that the control is part of now. Without one, a held key stays with the control, and only for
+    /// as long as no window opens or closes.
+    virtual const HeldKeyFlow* Flow() const { return nullptr; }
 };
 
 } // namespace velmora

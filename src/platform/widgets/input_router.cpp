@@ -1,9 +1,9 @@
 #include "platform/widgets/input_router.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QWindow>
 
-#include "platform/widgets/held_keys.h"
 #include "platform/widgets/keys.h"
 #include "platform/widgets/modal_window.h"
 
@@ -21,16 +21,29 @@ bool IsBlocked(const QObject* window) {
     return modal && (modal->isHidden() || modal->windowHandle() != window);
 }
 
-void SendToAskingControl(QKeyEvent& key) {
+QWidget* AskingControl() {
     QWidget* window = FrontWindow();
-    if (!window) {
-        return;
+    return window && window->focusWidget() ? window->focusWidget() : window;
+}
+
+const HeldKeyTaker* TakerOf(const QWidget* control) {
+    return dynamic_cast<const HeldKeyTaker*>(control);
+}
+
+bool IsShownOrHidden(const QObject* receiver, const QEvent& event) {
+    return (event.type() == QEvent::Show || event.type() == QEvent::Hide) && receiver->isWidgetType() &&
+           static_cast<const QWidget*>(receiver)->isWindow();
+}
+
+/// The control of ours that a click on the desktop's window lands on.
+QWidget* ControlUnder(const QObject* window, const QMouseEvent& click) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == window) {
+            QWidget* child = top->childAt(top->mapFromGlobal(click.globalPosition().toPoint()));
+            return child ? child : top;
+        }
     }
-    QWidget* control = window->focusWidget() ? window->focusWidget() : window;
-    const auto* taker = dynamic_cast<const HeldKeyTaker*>(control);
-    if (!key.isAutoRepeat() || (taker && taker->TakesHeldKey(KeyOf(key)))) {
-        QApplication::sendEvent(control, &key);
-    }
+    return nullptr;
 }
 
 } // namespace
@@ -40,6 +53,10 @@ InputRouter::InputRouter() {
 }
 
 bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
+    if (IsShownOrHidden(receiver, *event)) {
+        ++windowChanges_;
+        return false;
+    }
     if (!receiver->isWindowType()) {
         return false;
     }
@@ -51,7 +68,22 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
         }
         return false;
     case QEvent::MouseButtonPress:
+        if (IsBlocked(receiver)) {
+            event->ignore();
+            return true;
+        }
+        // Qt announces the second press of a double click as a press too, just before the double click.
+        if (!static_cast<const QMouseEvent*>(event)->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
+            click_ = Click{ControlUnder(receiver, static_cast<const QMouseEvent&>(*event)), windowChanges_};
+        }
+        return false;
     case QEvent::MouseButtonDblClick:
+        if (IsBlocked(receiver) ||
+            !IsSecondClickOf(ControlUnder(receiver, static_cast<QMouseEvent&>(*event)))) {
+            event->ignore();
+            return true;
+        }
+        return false;
     case QEvent::Wheel:
     case QEvent::Close:
         if (IsBlocked(receiver)) {
@@ -83,8 +115,45 @@ void InputRouter::DeliverNextKey() {
         QMetaObject::invokeMethod(this, &InputRouter::DeliverNextKey, Qt::QueuedConnection);
     }
     if (key) {
-        SendToAskingControl(*key);
+        Deliver(*key);
     }
+}
+
+void InputRouter::Deliver(QKeyEvent& key) {
+    QWidget* control = AskingControl();
+    if (!control) {
+        return;
+    }
+    if (key.isAutoRepeat()) {
+        if (!MayRepeatAt(*control, key)) {
+            press_.reset(); // Until the key comes down again.
+            return;
+        }
+    } else {
+        const HeldKeyTaker* taker = TakerOf(control);
+        const bool takesRepeats = taker && taker->TakesHeldKey(KeyOf(key));
+        press_ = Press{.Key = key.key(),
+                       .Control = takesRepeats ? control : nullptr,
+                       .Flow = taker ? taker->Flow() : nullptr,
+                       .WindowChanges = windowChanges_};
+    }
+    QApplication::sendEvent(control, &key);
+}
+
+bool InputRouter::MayRepeatAt(const QWidget& control, const QKeyEvent& key) const {
+    const HeldKeyTaker* taker = TakerOf(&control);
+    if (!press_ || !press_->Control || press_->Key != key.key() || !taker ||
+        !taker->TakesHeldKey(KeyOf(key))) {
+        return false;
+    }
+    if (press_->Flow) {
+        return taker->Flow() == press_->Flow;
+    }
+    return &control == press_->Control && windowChanges_ == press_->WindowChanges;
+}
+
+bool InputRouter::IsSecondClickOf(const QWidget* control) const {
+    return click_ && control && click_->Control == control && click_->WindowChanges == windowChanges_;
 }
 
 } // namespace velmora

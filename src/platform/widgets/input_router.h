@@ -2,16 +2,24 @@
 //
 // - A key goes to the control that is asking in the front window, whichever of our windows has the focus.
 // - Keys that come between one modal window and the next wait for it, in their order.
-// - The repeats of a held key go only to a HeldKeyTaker that wants them.
+// - One press does one thing. Its repeats act only on the control where it went down, if that control takes
+//   them, and stop for good once the press has opened or closed a window or the keyboard has moved on; only
+//   the controls of one HeldKeyFlow pass them on to each other.
+// - The second click of a double click acts only on the control that the first one reached, and not at all
+//   once a window has opened or closed in between.
 // - Behind a modal window, no window can be clicked or closed.
 
 #pragma once
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
+
+#include "platform/widgets/held_keys.h"
 
 namespace velmora {
 
@@ -23,10 +31,32 @@ public:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
+    /// The key that is down, as it was when it went down.
+    struct Press {
+        int Key;
+        /// Where its repeats may act; none when the control that got it takes no repeats of it.
+        QPointer<QWidget> Control;
+        const HeldKeyFlow* Flow;
+        int WindowChanges;
+    };
+
+    /// The first click of what may become a double click.
+    struct Click {
+        QPointer<QWidget> Control;
+        int WindowChanges;
+    };
+
     void TakeKey(const QKeyEvent& key);
     void DeliverNextKey();
+    void Deliver(QKeyEvent& key);
+    bool MayRepeatAt(const QWidget& control, const QKeyEvent& key) const;
+    bool IsSecondClickOf(const QWidget* control) const;
 
     std::deque<std::unique_ptr<QKeyEvent>> waitingKeys_;
+    std::optional<Press> press_;
+    std::optional<Click> click_;
+    /// How often one of our windows has been shown or hidden.
+    int windowChanges_ = 0;
 };
 
 } // namespace velmora

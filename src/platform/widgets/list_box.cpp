@@ -174,9 +174,11 @@ void ListBox::resizeEvent(QResizeEvent* /*event*/) {
     ScrollToSelection();
 }
 
+/// Whatever the button, a press beside the rows means no row.
 std::optional<int> ListBox::RowMeantBy(const QMouseEvent& press) const {
-    if (press.button() == Qt::LeftButton || otherButtons_ == OtherButtons::ClickedRow) {
-        return RowAt(press.pos());
+    const std::optional<int> row = RowAt(press.pos());
+    if (!row || press.button() == Qt::LeftButton || otherButtons_ == OtherButtons::ClickedRow) {
+        return row;
     }
     return otherButtons_ == OtherButtons::SelectedRow ? selected_ : std::nullopt;
 }

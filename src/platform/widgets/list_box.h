@@ -66,14 +66,18 @@ public:
     void SetHeightInRows(int rows);
     /// Shows no outline while the list is not asking.
     void HideIdleSelection() { outlinesIdleSelection_ = false; }
-    /// For choices that come in quick runs. Otherwise a held key only moves the selection, and the second
-    /// click of a double click does nothing.
-    void ActOnRepeats() { actsOnRepeats_ = true; }
+    /// For choices that come in quick runs, in a flow of controls that pass a held key on to each other.
+    /// Otherwise a held key only moves the selection, and the second click of a double click does nothing.
+    void ActOnRepeatsIn(const HeldKeyFlow& flow) {
+        actsOnRepeats_ = true;
+        flow_ = &flow;
+    }
     void LetOtherButtonsChoose(OtherButtons what) { otherButtons_ = what; }
     /// For a list that is browsed: a click acts only on the row that is selected already.
     void SelectOnFirstClick() { actsOnFirstClick_ = false; }
 
     bool TakesHeldKey(Qt::Key key) const override;
+    const HeldKeyFlow* Flow() const override { return flow_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -114,6 +118,7 @@ private:
     bool actsOnRepeats_ = false;
     bool actsOnFirstClick_ = true;
     OtherButtons otherButtons_ = OtherButtons::Nothing;
+    const HeldKeyFlow* flow_ = nullptr;
     KeyHandler keyHandler_;
 };
 

@@ -68,10 +68,26 @@ TEST_F(InBattle, EveryClickAndEveryRepeatGivesACommand) {
     Meet();
     DoubleClickRow("lstBattleCommand", 1);
     EXPECT_EQ(Asked(), "丙はどうしますか？");
-    Repeat(Qt::Key_Return);
+    Press(Qt::Key_Return);
     Repeat(Qt::Key_Return);
     EXPECT_THAT(TextsOf("lblState"), ElementsAre("身を守る", "身を守る", "戦う", "", "", ""));
     EXPECT_EQ(Asked(), "");
+}
+
+TEST_F(InBattle, AKeyHeldThroughTheNarrationStopsAtItsLastMessage) {
+    for (const int number : {1, 2, 3}) {
+        EditTables(game()).MonsterTable[number].Actions.fill(MonActSelfDestruct);
+        EditTables(game()).MonsterTable[number].HpDice = {.Addend = 1};
+    }
+    Meet();
+    const Square before = PartySquare(game());
+    Press("o");
+    Press(Qt::Key_Return);
+    for (int repeat = 0; repeat < 40; ++repeat) {
+        Repeat(Qt::Key_Return);
+    }
+    EXPECT_EQ(Focused(), "fraMaze") << Message().value_or("");
+    EXPECT_EQ(PartySquare(game()), before);
 }
 
 TEST_F(InBattle, NeitherKeysNorMouseGetAShortWeaponToTheThirdGroup) {

@@ -157,6 +157,19 @@ TEST_F(InTheMaze, AHeldEnterNeitherClosesTheMapNorActsOnAChest) {
     EXPECT_EQ(TextOf("lblMsg"), "罠を選んでください");
 }
 
+TEST_F(InTheMaze, AnEnterHeldToChooseWhoOpensOrWhichTrapLeavesTheResultsToBeRead) {
+    game().Member(1).Class = ClassThief;
+    for (const char* keys : {"o", "p\n"}) {
+        FindChest(TrapNurse);
+        Press(keys);
+        Hold(Qt::Key_Return);
+        EXPECT_TRUE(Message()) << keys;
+        EXPECT_FALSE(ReadMessages().empty()) << keys;
+        EXPECT_EQ(Focused(), "fraMaze") << keys;
+        EXPECT_EQ(PartySquare(game()), Start) << keys;
+    }
+}
+
 TEST_F(InTheMaze, AHeldKeyWalksButGivesNoOtherOrder) {
     Hold(Qt::Key_Up);
     EXPECT_EQ(PartySquare(game()), (Square{10, 19}));

@@ -137,7 +137,9 @@ TEST_F(InCamp, AHeldEnterStopsAtTheNextQuestion) {
     Press(Qt::Key_Down);
     holdUntil("lstEQ");
     EXPECT_FALSE(Sage().ItemFlags[1].IsWorn());
-    holdUntil("lstEQ");
+    Hold(Qt::Key_Return);
+    EXPECT_THAT(ReadMessages(), ElementsAre("呪われている！"));
+    EXPECT_EQ(Focused(), "lstEQ");
     EXPECT_TRUE(Sage().ItemFlags[1].IsWorn());
     EXPECT_FALSE(Sage().ItemFlags[2].IsWorn());
 }
@@ -264,6 +266,30 @@ TEST_F(InCamp, AnyMouseButtonRunsTheClickedCommandAndPicksTheSelectedItem) {
     Press("\be");
     ClickRow("lstEQ", 1, Qt::RightButton);
     EXPECT_TRUE(Sage().ItemFlags[1].IsWorn());
+}
+
+TEST_F(InCamp, NoMouseButtonPicksAnItemBesideTheRows) {
+    EditTables(game()).ItemTable[1].Kind = KindWeapon;
+    EditTables(game()).ItemTable[1].Cursed = true;
+    CampWith({1, 2, 3, 4, 5});
+    const auto clickBelowTheRows = [&](const char* list, Qt::MouseButton button) {
+        auto& box = dynamic_cast<ListBox&>(Find(list));
+        const QRect last = box.RowRect(box.RowCount() - 1);
+        ASSERT_LT(last.bottom() + 1, box.viewport()->height()) << list;
+        Click(*box.viewport(), {last.center().x(), last.bottom() + 1}, button);
+    };
+    constexpr std::array Buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    Press("d");
+    for (const Qt::MouseButton button : Buttons) {
+        clickBelowTheRows("lstItem", button);
+        EXPECT_THAT(Rows("lstItem"), testing::SizeIs(5)) << button;
+    }
+    Press("\be");
+    for (const Qt::MouseButton button : Buttons) {
+        clickBelowTheRows("lstEQ", button);
+        EXPECT_FALSE(Sage().ItemFlags[1].IsWorn()) << button;
+        EXPECT_EQ(Focused(), "lstEQ");
+    }
 }
 
 TEST_F(InCamp, ACommandCanBeClickedInsteadOfAWish) {

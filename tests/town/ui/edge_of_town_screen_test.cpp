@@ -1,3 +1,4 @@
+#include "maze/rules/square.h"
 #include "support/window_test.h"
 
 namespace velmora {
@@ -22,6 +23,28 @@ TEST_F(EdgeOfTownWindow, APartyLeftInTheMazeByClosingTheGameIsResumedHere) {
     EXPECT_THAT(Window().windowTitle().toStdString(), HasSubstr("Ｖｅｌｍｏｒａ"));
     Press(Qt::Key_Right);
     EXPECT_EQ(game().Facing, FacingEast);
+}
+
+TEST_F(EdgeOfTownWindow, AnEnterHeldToGoDownOrToResumeDoesNotWalkOn) {
+    FormParty({"A", "B"});
+    const auto holdEnter = [&](const std::string& keys) {
+        Press(keys);
+        Press(Qt::Key_Return);
+        const Square arrived = PartySquare(game());
+        for (int repeat = 0; repeat < 8; ++repeat) {
+            Repeat(Qt::Key_Return);
+        }
+        EXPECT_EQ(Focused(), "fraMaze") << keys;
+        EXPECT_FALSE(Message()) << keys;
+        EXPECT_EQ(PartySquare(game()), arrived) << keys;
+    };
+    Press("e");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    ASSERT_EQ(Rows("lstEdgeOfTown").at(*SelectedRow("lstEdgeOfTown")), "D)洞 窟 へ 潜 る");
+    holdEnter("");
+    Restart();
+    holdEnter("eo");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/rules/inventory.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/style.h"
+#include "platform/widgets/text_box.h"
 #include "support/window_test.h"
 #include "town/rules/artificial_human.h"
 
@@ -134,6 +135,7 @@ TEST_F(ShopScreens, AHeldEnterPicksNeitherGuestNorPayer) {
     EXPECT_EQ(Focused(), "lstINN");
     EXPECT_EQ(First().AgeDays, 0);
     Hold(Qt::Key_Return);
+    EXPECT_FALSE(ReadMessages().empty()); // Each waits for a press of its own.
     EXPECT_EQ(Focused(), "lstParty");
     EXPECT_GT(First().AgeDays, 0);
     EXPECT_EQ(Second().AgeDays, 0);
@@ -142,6 +144,13 @@ TEST_F(ShopScreens, AHeldEnterPicksNeitherGuestNorPayer) {
     Hold(Qt::Key_Return);
     EXPECT_EQ(Focused(), "lstParty");
     EXPECT_THAT(TextOf("lbl"), HasSubstr("誰が助けますか？"));
+}
+
+TEST_F(ShopScreens, ADigitHeldToChooseARoomTypesNothingIntoTheWeeks) {
+    Press("j\n");
+    Hold(Qt::Key_2);
+    EXPECT_EQ(Message(), "何週間宿泊しますか？");
+    EXPECT_EQ(dynamic_cast<TextBox&>(Find("txtMsg")).Text(), "");
 }
 
 TEST_F(ShopScreens, AClickOnTheStripBelowTheLastWholeRowBuysNothing) {

@@ -1,5 +1,8 @@
 #include <fstream>
 
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/style.h"
+#include "platform/widgets/text_box.h"
 #include "support/laid_out_bytes.h"
 #include "support/window_test.h"
 
@@ -29,6 +32,30 @@ TEST_F(TrainingGroundsWindow, ComingHereDisbandsTheParty) {
     Press("et");
     EXPECT_THAT(Rows("lstParty"), IsEmpty());
     EXPECT_EQ(game().Roster[2].Location, LocationFree);
+}
+
+TEST_F(TrainingGroundsWindow, AHeldHotKeyOpensTheNameBoxAndTypesNothingIntoIt) {
+    Hold(Qt::Key_C);
+    ASSERT_EQ(Focused(), "txtMsg");
+    EXPECT_EQ(dynamic_cast<TextBox&>(Find("txtMsg")).Text(), "");
+    Press("a");
+    Repeat(Qt::Key_A);
+    EXPECT_EQ(dynamic_cast<TextBox&>(Find("txtMsg")).Text(), "aa");
+}
+
+TEST_F(TrainingGroundsWindow, TheSecondClickOfADoubleClickIsNoAnswerToTheQuestionThatTheFirstAsked) {
+    for (int count = 0; count < 15; ++count) {
+        AddCharacter(game(), "消" + std::to_string(count));
+    }
+    Press("d\n");
+    const QPoint yes = Find("lblYes").mapToGlobal(Find("lblYes").rect().center());
+    Press(Qt::Key_Escape);
+    auto& list = dynamic_cast<ListBox&>(Find("lstCharacter"));
+    const QPoint underYes = list.viewport()->mapFromGlobal(yes);
+    ASSERT_LT(underYes.y() / LineHeight, list.RowCount()) << "no row lies under the button";
+    DoubleClick(*list.viewport(), underYes);
+    EXPECT_TRUE(IsShown("lblYes"));
+    EXPECT_EQ(game().Characters().size(), 15U);
 }
 
 TEST_F(TrainingGroundsWindow, EachEntryNeedsEnoughCharactersOrRoom) {
