@@ -72,11 +72,22 @@ void PlaceOnScreen(QWidget& window, const QRect& wanted, QScreen& screen) {
 }
 
 QMargins FrameOf(const QWidget& window) {
+    const auto known = [](const QWidget& framed) {
+        return framed.windowHandle() ? framed.windowHandle()->frameMargins() : QMargins();
+    };
     if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
         return {};
     }
-    const QMargins known = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    return known.isNull() ? FrameRoom : known;
+    if (!known(window).isNull()) {
+        return known(window);
+    }
+    // The desktop frames its windows alike.
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other->isVisible() && !known(*other).isNull()) {
+            return known(*other);
+        }
+    }
+    return FrameRoom;
 }
 
 } // namespace velmora

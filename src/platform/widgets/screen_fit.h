@@ -32,7 +32,8 @@ std::unique_ptr<QApplication> MakeFittingApplication(int& argc, char** argv, QSi
 /// area.
 void PlaceOnScreen(QWidget& window, const QRect& wanted, QScreen& screen);
 
-/// What the desktop's frame adds around the inside of the window; FrameRoom while that is not known.
+/// What the desktop's frame adds around the inside of the window. Before it has one, what the frame of
+/// another window adds, and FrameRoom while none has.
 QMargins FrameOf(const QWidget& window);
 
 } // namespace velmora
