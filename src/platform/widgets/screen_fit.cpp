@@ -38,15 +38,24 @@ std::unique_ptr<QApplication> MakeFittingApplication(int& argc, char** argv, QSi
         return application;
     }
     // Qt takes a scale for each screen only as it starts, from the same variable as a player would set, and
-    // multiplies it by QT_SCALE_FACTOR.
+    // multiplies it by QT_SCALE_FACTOR. By name, a screen keeps its scale if it is unplugged and comes back.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QStringList names;
+    for (const QScreen* screen : screens) {
+        names << screen->name();
+    }
+    const bool byName = names.removeDuplicates() == 0 && std::ranges::none_of(names, [](const QString& name) {
+                            return name.isEmpty() || name.contains('=') || name.contains(';');
+                        });
     QStringList scales;
     bool tooSmall = false;
-    for (const QScreen* screen : QGuiApplication::screens()) {
+    for (const QScreen* screen : screens) {
         const double desktopScale = screen->devicePixelRatio();
         const QSize area = screen->availableGeometry().size() * desktopScale;
         const double scale = FittingScale(leastSize, area, desktopScale);
         tooSmall = tooSmall || scale < desktopScale;
-        scales << QString::number(scale / GlobalScale(), 'g', 12);
+        scales << (byName ? screen->name() + '=' : QString()) +
+                      QString::number(scale / GlobalScale(), 'g', 12);
     }
     if (!tooSmall) {
         return application;
