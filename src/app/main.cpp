@@ -16,11 +16,13 @@
 #include "app/title_window.h"
 #include "core/rules/data_files.h"
 #include "core/ui/message_box.h"
+#include "core/ui/stage.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/instance_lock.h"
 #include "platform/widgets/input_router.h"
 #include "platform/widgets/key_repeat_filter.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/style.h"
 
 namespace velmora {
@@ -82,12 +84,12 @@ int Main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     PreferX11();
     const TerminationSignals termination;
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = MakeFittingApplication(argc, argv, Stage::MinimumSize);
     QApplication::setWindowIcon(QIcon(":/ICON"));
     ApplyGameStyle();
     InputRouter input;
     KeyRepeatFilter keyRepeats;
-    application.installEventFilter(&keyRepeats);
+    application->installEventFilter(&keyRepeats);
 
     TitleWindow frmTitle;
     if (withTitle) {
@@ -98,7 +100,7 @@ int Main(int argc, char** argv) {
 
     SeededDice dice(std::random_device{}(), TimeOfDay);
     std::unique_ptr<MainWindow> frmMain;
-    termination.Deliver(application, [&](int signal) { EndOnSignal(frmMain.get(), signal); });
+    termination.Deliver(*application, [&](int signal) { EndOnSignal(frmMain.get(), signal); });
     frmMain = LoadGame(folder, dice, frmTitle);
     if (!frmMain) {
         return EXIT_FAILURE;

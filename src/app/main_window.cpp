@@ -11,6 +11,7 @@
 #include "core/rules/data_files.h"
 #include "core/rules/homecoming.h"
 #include "platform/widgets/modal_window.h"
+#include "platform/widgets/screen_fit.h"
 #include "status/ui/character_window.h"
 
 namespace velmora {
@@ -70,10 +71,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::RestorePlacement() {
     const QRect placement = LoadWindowPlacement();
     // The monitor that the window was on may be gone.
-    const QScreen* monitor = QGuiApplication::screenAt(placement.center());
-    const QRect desktop = (monitor ? monitor : screen())->availableGeometry();
-    resize(placement.size().boundedTo(desktop.size()).expandedTo(Stage::MinimumSize));
-    move(monitor ? placement.topLeft() : desktop.topLeft());
+    QScreen* monitor = QGuiApplication::screenAt(placement.center());
+    QScreen& target = monitor ? *monitor : *screen();
+    PlaceOnScreen(*this, monitor ? placement : QRect(target.availableGeometry().topLeft(), placement.size()),
+                  target);
 }
 
 void MainWindow::StorePlacement() {

@@ -1,6 +1,11 @@
+#include "app/main_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 
 #include "core/rules/data_files.h"
+#include "maze/ui/automap_window.h"
 #include "support/window_test.h"
 
 namespace velmora {
@@ -47,6 +52,45 @@ TEST_F(Shell, ThePlacementIsStoredInTwipsUnlessMaximised) {
     OnGui([&] { Window().showMaximized(); });
     Restart();
     EXPECT_EQ(storedHeight(), 10'500);
+}
+
+TEST_F(Shell, OnAScreenTooSmallForItEveryWindowShrinksWholeAndLiesInside) {
+    QScreen& small = *QGuiApplication::screens().at(1);
+    const QRect area = small.availableGeometry();
+    OnGui([&] { Window().move(area.topLeft() + QPoint(500, 300)); });
+    Restart();
+    ASSERT_EQ(Window().screen(), &small);
+    EXPECT_EQ(Window().size().expandedTo(Stage::MinimumSize), Window().size())
+        << "the same layout, drawn smaller";
+    EXPECT_LT(Window().devicePixelRatio(), 1.5);
+    EXPECT_TRUE(area.contains(Window().frameGeometry()));
+
+    FormParty({"ながいながいなまえのせんし", "ながいながいなまえのとうぞく", "ながいながいなまえのそうりょ",
+               "ながいながいなまえのまどうし", "ながいながいなまえのきし", "ながいながいなまえのにんじゃ"});
+    AddCharacter(game(), "まちびと");
+    struct Opening {
+        const char* Window;
+        std::function<void()> Open;
+        const char* ClosingKeys;
+    };
+    const auto onGui = [](std::function<void()> job) { return [job] { OnGui(job); }; };
+    const auto pressing = [this](const char* keys) { return [this, keys] { Press(keys); }; };
+    Maze& maze = dynamic_cast<MainWindow&>(Window()).GetMaze();
+    for (const auto& [name, open, closingKeys] : {
+             Opening{"dlgInpBox", onGui([&] { game().Ui.ShowMessageBox(std::string(200, 'w')); }), " "},
+             Opening{"frmSelectBox", onGui([&] { game().Ui.SelectPartyMember(ItemPreview::Shown); }), "\b"},
+             Opening{"frmCharacterList", onGui([&] { game().Ui.PickCharacter(PickAny); }), "r"},
+             Opening{"fdlgRank", pressing("ih"), "\bc"},
+             Opening{"dfrmStatus", pressing("k6"), "l\b"},
+             Opening{"frmAutoMap", onGui([&] { AutoMapWindow(game(), maze, &Window()).ShowAutoMap(); }),
+                     "\b"},
+         }) {
+        open();
+        ASSERT_EQ(TopWindow().objectName(), name);
+        EXPECT_EQ(TopWindow().screen(), &small) << name;
+        EXPECT_TRUE(area.contains(TopWindow().frameGeometry())) << name;
+        Press(closingKeys);
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QSemaphore>
 
+#include "core/ui/stage.h"
 #include "platform/widgets/input_router.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/style.h"
 #include "support/rules_test.h"
 
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", settings.Path().c_str());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_TEST_SCREEN);
     qputenv("QT_NO_GLIB", "1");
-    const QApplication application(argc, argv);
+    const auto application = MakeFittingApplication(argc, argv, Stage::MinimumSize);
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyGameStyle();
     InputRouter input;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/wayland.h"
 
 namespace velmora {
@@ -24,12 +25,13 @@ Qt::WindowFlags FlagsFor(ModalWindow::Border border) {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
-QPoint CentredOver(const QWidget* owner, QSize size) {
-    const QRect desktop = (owner ? owner->screen() : QApplication::primaryScreen())->availableGeometry();
-    QRect place({}, size);
-    place.moveCenter(owner ? owner->geometry().center() : desktop.center());
-    return {std::max(std::min(place.x(), desktop.right() + 1 - size.width()), desktop.left()),
-            std::max(std::min(place.y(), desktop.bottom() + 1 - size.height()), desktop.top())};
+/// Centred over the owner, if any, and inside the available area of its screen.
+void PlaceCentredOver(const QWidget* owner, QWidget& window) {
+    QScreen& screen = *(owner ? owner->screen() : QApplication::primaryScreen());
+    QRect inside({}, window.size());
+    inside.moveCenter(owner ? owner->geometry().center() : screen.availableGeometry().center());
+    const QMargins frame = FrameOf(window);
+    PlaceOnScreen(window, {inside.topLeft() - QPoint(frame.left(), frame.top()), inside.size()}, screen);
 }
 
 /// Qt leaves the layouts of a hidden window as they were, and with them its size.
@@ -80,7 +82,7 @@ bool ModalWindow::Run() {
     if (!focusWidget()) {
         setFocus();
     }
-    setGeometry({CentredOver(owner, size()), size()});
+    PlaceCentredOver(owner, *this);
 
     // Otherwise a click on another modal window would raise that one over this.
     create();
