@@ -16,7 +16,6 @@
 namespace velmora {
 namespace {
 
-constexpr int FirstInitiative = 50;
 constexpr int HighestEscapableLevel = 35;
 constexpr int EscapeRoll = 5;
 
@@ -132,7 +131,7 @@ bool TryFlee(Game& game, const Battle& battle, const CharacterRecord& member) {
 
 RoundOutcome RunBattleRound(Game& game, Battle& battle) {
     ++battle.RoundCounter;
-    for (int initiative = FirstInitiative; initiative > 0; --initiative) {
+    for (int initiative = HighestInitiative; initiative > 0; --initiative) {
         while (RunNextTurn(game, battle, initiative)) {
             if (battle.SpiritedAway) {
                 return RoundOutcome::Escaped;
