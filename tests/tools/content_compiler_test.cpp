@@ -33,7 +33,7 @@ TEST(ContentCompiler, StopsAtAMistakeWithItsFileAndLine) {
 
     for (const Mistake& mistake : mistakes) {
         const auto file = folder.Path() / mistake.File;
-        const std::string text = ReadFile(file).value_or("");
+        const std::string text = ReadBack(file).value_or("");
         const std::size_t at = text.find(mistake.Right);
         const auto line = 1 + std::ranges::count(text.substr(0, at), '\n');
         ReplaceFile(file, std::string(text).replace(at, mistake.Right.size(), mistake.Wrong));
@@ -49,7 +49,7 @@ TEST(ContentCompiler, StopsAtAPartOfTheRulesThatNoItemPlays) {
     const TemporaryFolder folder;
     std::filesystem::copy(VELMORA_CONTENT_DIR, folder.Path(), std::filesystem::copy_options::recursive);
     const auto file = folder.Path() / "items/06_supplies.toml";
-    const std::string text = ReadFile(file).value_or("");
+    const std::string text = ReadBack(file).value_or("");
     const std::string role = "role = \"crown\", ";
     ReplaceFile(file, std::string(text).erase(text.find(role), role.size()));
     EXPECT_THAT([&] { CompileContent(folder.Path()); },
