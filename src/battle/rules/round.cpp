@@ -111,9 +111,12 @@ void RollPartyInitiative(Game& game, Battle& battle) {
     }
 }
 
+/// Every slot draws, an empty one too. Only one whose state is death and nothing else is spared the die.
 void RollMonsterInitiative(Game& game, Battle& battle) {
-    for (BattleMonster& monster : battle.Monsters()) {
-        monster.Initiative = game.RollDice(1, monster.Agi);
+    for (MonsterGroup& group : battle.MonsterGroups) {
+        for (BattleMonster& monster : group.Slots) {
+            monster.Initiative = monster.Status == StatusDead ? 0 : game.RollDice(1, monster.Agi);
+        }
     }
 }
 
