@@ -79,9 +79,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
     if (!S_ISREG(status.st_mode)) {
         throw FileError(path, "通常のファイルではありません");
     }
-    const FileError tooLong(path, "ファイルが長すぎます");
+    const auto tooLong = [&] { return FileError(path, "ファイルが長すぎます"); };
     if (static_cast<std::uintmax_t>(status.st_size) > longest) {
-        throw tooLong;
+        throw tooLong();
     }
     std::string bytes;
     std::array<char, 16384> block{};
@@ -92,7 +92,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
         bytes.append(block.data(), count);
         // It may grow while it is read.
         if (bytes.size() > longest) {
-            throw tooLong;
+            throw tooLong();
         }
     }
     return bytes;
