@@ -14,8 +14,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Neither hook can carry an argument.
-std::function<int()> onDisplayLost;
+/// The game's one mutable global. Qt reports the lost display through a message handler and the C library
+/// runs an exit handler, and neither hook can carry an argument, so the handler that saves the roster has to
+/// wait here. Only DisplayLossGuard sets and clears it, and only the main thread runs it.
+std::function<int()> onDisplayLost; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void EndForLostDisplay() {
     if (QCoreApplication::instance() && QThread::currentThread() != qApp->thread()) {

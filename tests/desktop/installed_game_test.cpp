@@ -26,7 +26,7 @@ protected:
 
     void Install() { Output("cmake", {"--install", VELMORA_RELEASE_DIR, "--prefix", folder.Path().c_str()}); }
     QString Executable() const { return (folder.Path() / "velmora").c_str(); }
-    SavedState Saved() const { return DecodeRoster(ReadFile(folder.Path() / RosterFileName).value()); }
+    SavedState Saved() const { return DecodeRoster(ReadBack(folder.Path() / RosterFileName).value()); }
 
     void WaitUntil(const char* what, auto condition) {
         for (const QDeadlineTimer deadline(std::chrono::seconds(90)); !condition(); game->Settle()) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "core/rules/tables.h"
+
 namespace velmora::fuzz {
 namespace {
 
@@ -22,10 +24,10 @@ constexpr std::array Extremes{
     Value{0x7FFF},
     Value{0x8000},
     Value{0x7FFE},
-    Value{640},
-    Value{700},
-    Value{1221},
-    Value{1250},
+    Value{ItemCount},
+    Value{MonsterCount},
+    Value{MirrorEncounterId},
+    Value{EncounterCount},
     Value{0, 4},
     Value{0xFFFFFFFF, 4},
     Value{0x7FFFFFFF, 4},

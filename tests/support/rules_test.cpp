@@ -7,6 +7,7 @@
 #include "core/rules/inventory.h"
 #include "core/rules/party.h"
 #include "core/rules/roster.h"
+#include "platform/system/files.h"
 
 namespace velmora {
 
@@ -17,6 +18,11 @@ TemporaryFolder::TemporaryFolder() {
 
 TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_);
+}
+
+std::optional<std::string> ReadBack(const std::filesystem::path& file) {
+    constexpr std::size_t anyTestFile = 1 << 24;
+    return ReadFile(file, anyTestFile);
 }
 
 GameFiles ShippedFiles(const std::filesystem::path& folder) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -29,6 +30,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// What a file that the test made or the game wrote holds now; nothing when it is not there.
+std::optional<std::string> ReadBack(const std::filesystem::path& file);
 
 /// The shipped content and starting roster, as if they lay in that folder.
 GameFiles ShippedFiles(const std::filesystem::path& folder = {});

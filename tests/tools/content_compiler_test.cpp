@@ -25,13 +25,15 @@ TEST(ContentCompiler, StopsAtAMistakeWithItsFileAndLine) {
         {"item_families.toml", "kind = \"weapon\"", "kind = \"wepon\"", "unknown name \"wepon\""},
         {"monsters/01_cellars.toml", "level = 1,", "level = 1, steal = \"無\",", "unknown name \"無\""},
         {"monsters/01_cellars.toml", "level = 1,", "level = 1, group = \"2d5\",", "group comes to 10"},
+        {"items/06_supplies.toml", "role = \"key_2\"", "role = \"key_1\"", "no free item number 88"},
+        {"items/06_supplies.toml", "role = \"crown\"", "role = \"crwn\"", "unknown name \"crwn\""},
     };
     const TemporaryFolder folder;
     std::filesystem::copy(VELMORA_CONTENT_DIR, folder.Path(), std::filesystem::copy_options::recursive);
 
     for (const Mistake& mistake : mistakes) {
         const auto file = folder.Path() / mistake.File;
-        const std::string text = ReadFile(file).value_or("");
+        const std::string text = ReadBack(file).value_or("");
         const std::size_t at = text.find(mistake.Right);
         const auto line = 1 + std::ranges::count(text.substr(0, at), '\n');
         ReplaceFile(file, std::string(text).replace(at, mistake.Right.size(), mistake.Wrong));
@@ -41,6 +43,17 @@ TEST(ContentCompiler, StopsAtAMistakeWithItsFileAndLine) {
                                        HasSubstr(mistake.Reason))));
         ReplaceFile(file, text);
     }
+}
+
+TEST(ContentCompiler, StopsAtAPartOfTheRulesThatNoItemPlays) {
+    const TemporaryFolder folder;
+    std::filesystem::copy(VELMORA_CONTENT_DIR, folder.Path(), std::filesystem::copy_options::recursive);
+    const auto file = folder.Path() / "items/06_supplies.toml";
+    const std::string text = ReadBack(file).value_or("");
+    const std::string role = "role = \"crown\", ";
+    ReplaceFile(file, std::string(text).erase(text.find(role), role.size()));
+    EXPECT_THAT([&] { CompileContent(folder.Path()); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("no item plays the part \"crown\"")));
 }
 
 } // namespace

@@ -18,8 +18,6 @@ using testing::IsSupersetOf;
 using testing::Le;
 using testing::SizeIs;
 
-constexpr int LadderRows = 1227;
-constexpr int MirrorId = 1221;
 constexpr int BestChestLevel = 35;
 
 std::set<int> Numbers(int first, int last) {
@@ -98,8 +96,10 @@ protected:
 
     /// The ladder, the ambushes and the special foes.
     std::vector<MonsterRecord> EverybodyMet() const {
-        std::set<int> ids = Numbers(1209, 1220);
-        ids.merge(Numbers(1228, 1250));
+        std::set<int> ids(AmbushIds.begin(), AmbushIds.end());
+        ids.insert(KeyEncounterIds.begin(), KeyEncounterIds.end());
+        ids.insert(CollectorEncounterIds.begin(), CollectorEncounterIds.end());
+        ids.insert(KeylessEncounterIds.begin(), KeylessEncounterIds.end());
         for (const int row : NumberRange(1, LadderRows)) {
             ids.insert(IdOnRow(row));
         }
@@ -114,7 +114,7 @@ protected:
 
     /// All that can be had without fusion or breaking something.
     std::set<int> ItemsFound() const {
-        std::set<int> found{17, 62}; // The birthday gifts.
+        std::set<int> found{ComingOfAgeGift, SixtiethBirthdayGift};
         found.insert(KeyItems.begin(), KeyItems.end());
         for (const ItemRecord& item : items) {
             if (NumberRange(1, BestChestLevel).Contains(item.Level) || newGame.ShopStock[item.Number] > 0) {
@@ -193,7 +193,7 @@ TEST_F(ShippedContent, TheLadderRisesSteadilyAndTheEndingLiesAroundFloor100) {
         const Amount level = *Distinct(groups, &MonsterRecord::Level).rbegin();
         EXPECT_THAT(level, AllOf(Ge(previous - 1), Le(row <= 21 ? 2 : previous + 2))) << "row " << row;
         previous = level;
-        if (IdOnRow(row) == MirrorId) {
+        if (IdOnRow(row) == MirrorEncounterId) {
             mirrorRows.push_back(row);
         }
         if (level + 1 >= tables.ItemTable[EndingItem].Level ||
@@ -241,15 +241,16 @@ TEST_F(ShippedContent, ItemsCoverEveryKindAndPowerAndWhatTheRulesKnowByNumberOrN
     EXPECT_EQ(Distinct(items, &ItemRecord::Power), powers);
 
     const auto& table = tables.ItemTable;
-    for (const auto& [number, name] : std::map<int, std::string>{{17, "ラヴィアンローズ"},
-                                                                 {62, "アルジャーノンの花束"},
-                                                                 {65, "霊珠"},
-                                                                 {537, "大百科"},
-                                                                 {538, "辞典"}}) {
+    for (const auto& [number, name] :
+         std::map<int, std::string>{{ComingOfAgeGift, "ラヴィアンローズ"},
+                                    {SixtiethBirthdayGift, "アルジャーノンの花束"},
+                                    {SpiritOrbItem, "霊珠"},
+                                    {EncyclopediaItem, "大百科"},
+                                    {DictionaryItem, "辞典"}}) {
         EXPECT_EQ(table[number].Name, name);
     }
-    EXPECT_EQ(table[69].Kind, KindAccessory);
-    EXPECT_EQ(table[240].Kind, KindGauntlets);
+    EXPECT_EQ(table[ThievingAccessory].Kind, KindAccessory);
+    EXPECT_EQ(table[ThievingGauntlets].Kind, KindGauntlets);
     for (const int key : KeyItems) {
         EXPECT_EQ(table[key].UnknownName, "鍵");
     }

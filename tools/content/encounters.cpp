@@ -9,14 +9,11 @@
 namespace velmora::content {
 namespace {
 
-constexpr int LadderRows = 1227;
-constexpr int LastLadderId = 1208;
-constexpr int FirstAmbushId = 1209;
-constexpr int AmbushCount = 12;
-constexpr int MirrorId = 1221;
-constexpr int FirstSpecialId = 1228;
-constexpr int SpecialCount = 23;
-constexpr int MaxGroups = 4;
+constexpr int LastLadderId = LadderIds.Last();
+/// The special foes are written in the order of the rules' three lists, which follow one another.
+constexpr NumberRange SpecialIds{KeyEncounterIds.First(), KeylessEncounterIds.Last()};
+static_assert(CollectorEncounterIds.First() == KeyEncounterIds.Last() + 1 &&
+              KeylessEncounterIds.First() == CollectorEncounterIds.Last() + 1);
 
 void Store(GameTables& tables, int id, const std::vector<int>& monsters) {
     auto column = EncounterGroupColumns.begin();
@@ -29,7 +26,7 @@ void Store(GameTables& tables, int id, const std::vector<int>& monsters) {
 void StoreWritten(Content& content, int id, const std::vector<Value>& encounters, std::vector<int>& undealt) {
     for (const Value& encounter : encounters) {
         std::vector<int> monsters;
-        for (const Value& name : encounter.List(1, MaxGroups)) {
+        for (const Value& name : encounter.List(1, MaxMonsterGroups)) {
             monsters.push_back(name.OneOf(content.Monsters));
             std::erase(undealt, monsters.back());
         }
@@ -40,7 +37,7 @@ void StoreWritten(Content& content, int id, const std::vector<Value>& encounters
 /// A leader and two or three groups of those a little below it. A monster that comes alone escorts nobody.
 std::vector<int> Escorted(const GameTables& tables, const std::vector<int>& byLevel, int leader,
                           int variant) {
-    const std::size_t groups = MaxGroups - variant % 2;
+    const std::size_t groups = MaxMonsterGroups - variant % 2;
     const int stride = 1 + variant % 3;
     std::vector<int> monsters{byLevel[leader]};
     for (int place = leader - stride; place >= 0 && monsters.size() < groups; place -= stride) {
@@ -66,7 +63,8 @@ void Deal(GameTables& tables, int written, std::vector<int> monsters) {
 void BuildLadder(GameTables& tables, int written, int mirrorRow) {
     for (const int row : NumberRange(1, LadderRows)) {
         const int repeats = std::max(0, row - written) * (LadderRows - LastLadderId) / (LadderRows - written);
-        tables.EncounterTable(row, EncounterListColumn) = row == mirrorRow ? MirrorId : row - repeats;
+        tables.EncounterTable(row, EncounterListColumn) =
+            row == mirrorRow ? MirrorEncounterId : row - repeats;
     }
 }
 
@@ -80,9 +78,11 @@ void CompileEncounters(const std::filesystem::path& folder, Content& content) {
 
     const auto ladder = file.Get("ladder").List(1, LastLadderId - MonsterCount);
     StoreWritten(content, 1, ladder, undealt);
-    StoreWritten(content, FirstAmbushId, file.Get("ambushes").List(AmbushCount, AmbushCount), undealt);
-    StoreWritten(content, MirrorId, {file.Get("mirror")}, undealt);
-    StoreWritten(content, FirstSpecialId, file.Get("special_foes").List(SpecialCount, SpecialCount), undealt);
+    StoreWritten(content, AmbushIds.First(), file.Get("ambushes").List(AmbushIds.Size(), AmbushIds.Size()),
+                 undealt);
+    StoreWritten(content, MirrorEncounterId, {file.Get("mirror")}, undealt);
+    StoreWritten(content, SpecialIds.First(),
+                 file.Get("special_foes").List(SpecialIds.Size(), SpecialIds.Size()), undealt);
     if (undealt.empty()) {
         file.Fail("no monster is left for the rest of the ladder");
     }

@@ -9,11 +9,29 @@
 namespace velmora::content {
 namespace {
 
-const Keys ItemKeys{"name",         "unknown",     "number",     "level",  "is",    "kind",       "chest",
+const Keys ItemKeys{"name",         "unknown",     "role",       "level",  "is",    "kind",       "chest",
                     "price",        "worth",       "quality",    "damage", "dice",  "strength",   "min_hits",
                     "range",        "off_hand",    "two_handed", "armor",  "ac",    "regen",      "cursed",
                     "inflict",      "resist",      "wards",      "slays",  "spell", "use_breaks", "power",
                     "power_breaks", "broken_into", "classes",    "races",  "sexes", "alignments"};
+
+/// The parts that the rules give to items of fixed numbers.
+const Names<int> Roles = [] {
+    Names<int> roles{
+        {"crown", EndingItem},
+        {"thieving_gauntlets", ThievingGauntlets},
+        {"thieving_accessory", ThievingAccessory},
+        {"spirit_orb", SpiritOrbItem},
+        {"encyclopedia", EncyclopediaItem},
+        {"dictionary", DictionaryItem},
+        {"coming_of_age_gift", ComingOfAgeGift},
+        {"sixtieth_birthday_gift", SixtiethBirthdayGift},
+    };
+    for (std::size_t key = 0; key < KeyItems.size(); ++key) {
+        roles.emplace("key_" + std::to_string(key + 1), KeyItems.at(key));
+    }
+    return roles;
+}();
 
 const Names<ItemKind> Kinds{
     {"weapon", KindWeapon},           {"shield", KindShield}, {"armor", KindArmor},
@@ -143,8 +161,8 @@ void ReadItem(const Entry& entry, const Curves& curves, const Content& content, 
     ReadMagic(entry, content, item);
 }
 
-/// Items that ask for a number get it, and the others fill the gaps in order.
-void NumberItems(const std::vector<Entry>& entries, Content& content) {
+/// Items that play a part get its number, and the others fill the gaps in order.
+void NumberItems(const std::filesystem::path& folder, const std::vector<Entry>& entries, Content& content) {
     std::vector<ItemRecord>& table = content.Tables.ItemTable;
     const auto place = [&](const Entry& entry, int number) {
         if (number > ItemCount || table[number].Number != 0) {
@@ -153,8 +171,14 @@ void NumberItems(const std::vector<Entry>& entries, Content& content) {
         table[number] = {.Number = number, .Name = entry.Get("name").Define(content.Items, number)};
     };
     for (const Entry& entry : entries) {
-        if (const auto number = entry.Find("number")) {
-            place(entry, number->Integer(1, ItemCount));
+        if (const auto role = entry.Find("role")) {
+            place(entry, role->OneOf(Roles));
+        }
+    }
+    // The rules call these by number, and would find some other item there.
+    for (const auto& [role, number] : Roles) {
+        if (table[number].Number == 0) {
+            throw ContentError((folder / "items").string() + ": no item plays the part \"" + role + '"');
         }
     }
     int next = 1;
@@ -162,7 +186,7 @@ void NumberItems(const std::vector<Entry>& entries, Content& content) {
         while (next <= ItemCount && table[next].Number != 0) {
             ++next;
         }
-        if (!entry.Find("number")) {
+        if (!entry.Find("role")) {
             place(entry, next);
         }
     }
@@ -173,7 +197,7 @@ void NumberItems(const std::vector<Entry>& entries, Content& content) {
 void CompileItems(const std::filesystem::path& folder, Content& content) {
     const Curves curves(folder, "item", {"price", "damage", "strength", "armor"});
     const auto entries = LoadEntries(folder / "items", "items", ItemKeys, folder / "item_families.toml");
-    NumberItems(entries, content);
+    NumberItems(folder, entries, content);
     for (const Entry& entry : entries) {
         ReadItem(entry, curves, content, content.Tables.ItemTable[entry.Get("name").OneOf(content.Items)]);
     }

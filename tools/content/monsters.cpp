@@ -79,10 +79,6 @@ const auto OtherActions = Numbered<int>(MonActFlee, {"flee",
                                                      "steal_and_flee",
                                                      "armageddon"});
 
-constexpr int MaxGroupSize = 9;
-/// A round counts initiative down from here, so anything quicker could miss its turn.
-constexpr int MaxAgility = 50;
-
 DiceRoll ReadGroup(const Entry& entry) {
     const auto group = entry.Find("group");
     const DiceRoll dice = group ? ReadDice(*group) : DiceRoll{.Count = 1, .Sides = 3};
@@ -120,7 +116,7 @@ void ReadNumbers(const Entry& entry, const Curves& curves, int level, MonsterRec
     monster.AC = monster.CurrentAC = entry.Fit("ac", shifted("ac"), -999, 999);
     monster.Attacks = attribute("attacks", 20);
     monster.St = attribute("strength", 99);
-    monster.Agi = attribute("agility", MaxAgility);
+    monster.Agi = attribute("agility", HighestInitiative);
     monster.Luck = attribute("luck", 99);
     ReadActions(entry, entry.Fit("spell_level", curves.At("spell_level", level), 1, MaxSpellLevel), monster);
 }

@@ -50,7 +50,7 @@ void ElementalDamageMember(Game& game, const Assault& assault, CharacterRecord& 
     } else if (Absorbs(resistance)) {
         Combatant(member).Regain(damage);
         TellAssault(game, spaced, AbsorbedAttackLines(member, damage));
-    } else if (game.RollDice(1, 100) <= resistance) {
+    } else if (game.RollPercent() <= resistance) {
         TellAssault(game, spaced, Sentence(member, "抵抗した"));
     } else {
         DamageMember(game, spaced, member, damage);
@@ -59,7 +59,7 @@ void ElementalDamageMember(Game& game, const Assault& assault, CharacterRecord& 
 
 void InflictStatusOnMember(Game& game, const Assault& assault, CharacterRecord& member,
                            ResistIndex affliction) {
-    if (member.Status.HasAny(StatusUntargetableMask) || member.Resist[affliction] > game.RollDice(1, 100)) {
+    if (member.Status.HasAny(StatusUntargetableMask) || member.Resist[affliction] > game.RollPercent()) {
         return;
     }
     const bool tooSlow = game.RollDice(1, EvasionDie) >= member.Agi;

@@ -13,9 +13,7 @@
 
 namespace velmora {
 
-constexpr int MaxMonsterGroups = 4;
 constexpr NumberRange GroupNumbers{1, MaxMonsterGroups};
-constexpr int MaxGroupSize = 9;
 
 /// One slot of a group. Its Name is the one that the party knows it by.
 struct BattleMonster : MonsterRecord {

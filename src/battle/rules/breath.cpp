@@ -31,9 +31,9 @@ bool AbsorbsBreath(const Combatant& target, const BreathKind& kind) {
 }
 
 bool EscapesBreath(Game& game, const Combatant& target, const BreathKind& kind) {
-    const bool byBreath = game.RollDice(1, 100) < target.Resist[ResBreath];
+    const bool byBreath = game.RollPercent() < target.Resist[ResBreath];
     const bool byLuck = game.RollDice(1, target.Luck) >= EscapingRoll;
-    const bool byElement = game.RollDice(1, 100) < target.Resist[kind.Element];
+    const bool byElement = game.RollPercent() < target.Resist[kind.Element];
     return byBreath || byLuck || byElement;
 }
 
@@ -80,7 +80,7 @@ Amount RollMonsterBreath(Game& game, const Battle& battle, const BattleMonster& 
 }
 
 bool Succumbs(Game& game, const CharacterRecord& member, ResistIndex affliction) {
-    const bool unresisted = member.Resist[affliction] < game.RollDice(1, 100);
+    const bool unresisted = member.Resist[affliction] < game.RollPercent();
     const bool unlucky = game.RollDice(1, member.Luck) < SparingRoll;
     return unresisted && unlucky;
 }

@@ -56,9 +56,6 @@ private:
           AsMonster(monster) {}
 };
 
-/// A resistance from 0 to 100 is a chance in percent. Outside that range it is no matter of chance.
-constexpr int FullResistance = 100;
-
 constexpr bool Reflects(int resistance) {
     return resistance < 0;
 }

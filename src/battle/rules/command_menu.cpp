@@ -14,10 +14,6 @@ namespace {
 constexpr int FirstStealingLevel = 12;
 constexpr int FirstKnightlyDispelLevel = 10;
 
-/// Worn, and neither cursed nor unidentified, either lets anyone but a thief steal.
-constexpr int ThievingGauntlets = 240;
-constexpr int ThievingAccessory = 69;
-
 bool WearsUnmarked(const CharacterRecord& member, int item, BodySlot body) {
     return std::ranges::any_of(ItemSlots, [&](int slot) {
         return member.Items[slot] == item && member.ItemFlags[slot].IsExactly(body);

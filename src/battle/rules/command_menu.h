@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,15 @@ enum class BattleCommand {
     Auto = static_cast<int>(Text::BattleAuto),
 };
 
+/// Every command, on offer or not.
+inline constexpr std::array AllBattleCommands{
+    BattleCommand::Start,  BattleCommand::Back,   BattleCommand::Redo,    BattleCommand::Ambush,
+    BattleCommand::Steal,  BattleCommand::Fight,  BattleCommand::Parry,   BattleCommand::Hide,
+    BattleCommand::Breath, BattleCommand::Spell,  BattleCommand::Dispel,  BattleCommand::Item,
+    BattleCommand::Run,    BattleCommand::Status, BattleCommand::Reorder, BattleCommand::Auto,
+};
+
+/// Begins with the command's hot key.
 std::string CommandCaption(BattleCommand command);
 
 /// Drops every command, takes the marching order as it is now and asks the first member who can act.

@@ -18,6 +18,9 @@ namespace {
 enum class Opening { MonstersFirst = 1, PartyFirst, Friendly, BackAttack };
 constexpr int OpeningDie = 30;
 constexpr int HighestFriendlyLevel = 29;
+/// The face of a d20 on which the answer to friendly monsters leaves its mark on a member.
+constexpr int ChangeOfHeartDie = 20;
+constexpr int ChangeOfHeartFace = 2;
 
 void BuildGroup(Game& game, MonsterGroup& group) {
     const BattleMonster kind = group.Header;
@@ -48,9 +51,8 @@ RoundOutcome SufferBackAttack(Game& game, Battle& battle) {
     return outcome;
 }
 
-/// One time in twenty, the answer to friendly monsters leaves its mark on a member.
 bool HasChangeOfHeart(Game& game) {
-    return game.RollDice(1, 20) == 2;
+    return game.RollDice(1, ChangeOfHeartDie) == ChangeOfHeartFace;
 }
 
 void TurnChaotic(Game& game, CharacterRecord& member) {

@@ -34,7 +34,7 @@ Melee::Melee(Game& game, const Combatant& attacker, const Combatant& target)
 
 bool Melee::IsNullified() {
     const int resistance = target_.Resist[ResPhysical];
-    const bool nullified = game_.RollDice(1, 100) < resistance && !Absorbs(resistance);
+    const bool nullified = game_.RollPercent() < resistance && !Absorbs(resistance);
     if (nullified) {
         Tell(Sentence(target_, Text::NullifiedAttack));
     }
@@ -98,8 +98,8 @@ void Melee::Flail() {
 }
 
 bool Melee::Inflicts(const InflictChances& chances, ResistIndex harm, FirstDie first) {
-    int againstResistance = game_.RollDice(1, 100);
-    int againstChance = game_.RollDice(1, 100);
+    int againstResistance = game_.RollPercent();
+    int againstChance = game_.RollPercent();
     if (first == FirstDie::Chance) {
         std::swap(againstResistance, againstChance);
     }

@@ -6,8 +6,6 @@
 
 namespace velmora {
 
-constexpr int MirrorEncounterId = 1221;
-
 /// Fills the first slot with the header's kind of monster, made over in the likeness of a random member.
 void BuildMirrorGroup(Game& game, MonsterGroup& group);
 

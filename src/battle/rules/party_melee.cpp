@@ -18,6 +18,8 @@ constexpr int LongestFlurry = 8;
 /// A draining weapon gives its wielder this fraction of the damage.
 constexpr int DrainFromMonster = 8;
 constexpr int DrainFromAlly = 10;
+/// A roll of the member's agility above this lets a monk strike again, and a hidden member stay hidden.
+constexpr int NimbleRoll = 10;
 
 constexpr std::array AfflictionsOfMonsters{ResFear,   ResSleep, ResSilence, ResConfusion,
                                            ResFreeze, ResShock, ResCharm};
@@ -39,7 +41,7 @@ constexpr std::array AfflictionsOfAllies{
 };
 
 bool RollsNimbly(Game& game, const CharacterRecord& member) {
-    return game.RollDice(1, member.Agi) > 10;
+    return game.RollDice(1, member.Agi) > NimbleRoll;
 }
 
 /// A melee in which the attacker is a member, with what it holds in one hand.
@@ -78,8 +80,7 @@ public:
 
     /// A ninja who gets past the resistance trusts to its own art, and has no use for the weapon's chance.
     void TryCriticalHit(int roll, const std::string& beheaded, const std::string& mortallyWounded) {
-        const bool byArt =
-            target_.Resist[ResCritical] < game_.RollDice(1, 100) && member_.Class == ClassNinja;
+        const bool byArt = target_.Resist[ResCritical] < game_.RollPercent() && member_.Class == ClassNinja;
         if (byArt ? roll < RollNinjaDie() : Inflicts(Weapon().InflictChance, ResCritical)) {
             target_.HP = 0;
             ++member_.Criticals;

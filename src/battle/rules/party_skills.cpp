@@ -35,7 +35,7 @@ bool YieldsToDispel(const BattleMonster& header, const CharacterRecord& member) 
 void TryHide(Game& game, CharacterRecord& member) {
     const int chance = game.RollDice(1, member.Level + member.Agi + member.Luck,
                                      member.Class == ClassNinja ? NinjaHideBonus : HideBonus);
-    const bool hidden = game.RollDice(1, 100) < chance;
+    const bool hidden = game.RollPercent() < chance;
     if (hidden) {
         member.Status.Add(StatusHidden);
     }

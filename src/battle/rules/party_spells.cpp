@@ -42,7 +42,7 @@ bool PayForItem(Game& game, const BattleCast& cast, CharacterRecord& user, const
         return false;
     }
     const ItemRecord& item = game.Tables().ItemTable[row.CmdItem];
-    if (game.RollDice(1, 100) < item.UseBreakChance) {
+    if (game.RollPercent() < item.UseBreakChance) {
         if (const std::optional<int> slot = FindItem(user, row.CmdItem)) {
             TransformItem(game, user, *slot, item.BrokenInto);
         }

@@ -16,7 +16,6 @@
 namespace velmora {
 namespace {
 
-constexpr int FirstInitiative = 50;
 constexpr int HighestEscapableLevel = 35;
 constexpr int EscapeRoll = 5;
 
@@ -112,9 +111,12 @@ void RollPartyInitiative(Game& game, Battle& battle) {
     }
 }
 
+/// Every slot draws, an empty one too. Only one whose state is death and nothing else is spared the die.
 void RollMonsterInitiative(Game& game, Battle& battle) {
-    for (BattleMonster& monster : battle.Monsters()) {
-        monster.Initiative = game.RollDice(1, monster.Agi);
+    for (MonsterGroup& group : battle.MonsterGroups) {
+        for (BattleMonster& monster : group.Slots) {
+            monster.Initiative = monster.Status == StatusDead ? 0 : game.RollDice(1, monster.Agi);
+        }
     }
 }
 
@@ -132,7 +134,7 @@ bool TryFlee(Game& game, const Battle& battle, const CharacterRecord& member) {
 
 RoundOutcome RunBattleRound(Game& game, Battle& battle) {
     ++battle.RoundCounter;
-    for (int initiative = FirstInitiative; initiative > 0; --initiative) {
+    for (int initiative = HighestInitiative; initiative > 0; --initiative) {
         while (RunNextTurn(game, battle, initiative)) {
             if (battle.SpiritedAway) {
                 return RoundOutcome::Escaped;

@@ -32,7 +32,7 @@ bool IsImmune(const CharacterRecord& victim, ResistIndex element) {
 }
 
 bool FailsToResist(Game& game, const CharacterRecord& victim, ResistIndex harm) {
-    return victim.Resist[harm] < game.RollDice(1, 100);
+    return victim.Resist[harm] < game.RollPercent();
 }
 
 bool YieldsToDarkness(Game& game, const CharacterRecord& victim) {

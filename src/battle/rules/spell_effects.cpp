@@ -27,9 +27,9 @@ ResistOutcome ResistWith(Game& game, const BattleCast& cast, const Combatant& ta
     }
     if (game.RollDice(1, luck) >= EvadingRoll) {
         TellCast(game, cast, target.Name + "は呪文を回避した");
-    } else if (game.RollDice(1, 100) < magic) {
+    } else if (game.RollPercent() < magic) {
         TellCast(game, cast, Sentence(target, Text::NullifiedSpell));
-    } else if (game.RollDice(1, 100) < element) {
+    } else if (game.RollPercent() < element) {
         TellCast(game, cast, Sentence(target, Text::ResistedSpell));
     } else {
         return ResistHit;
@@ -40,7 +40,7 @@ ResistOutcome ResistWith(Game& game, const BattleCast& cast, const Combatant& ta
 /// Cold may freeze and lightning may shock. Returns the line that tells it after a line break, or nothing.
 std::string RollAfterEffect(Game& game, const Combatant& victim, ResistIndex element) {
     if (game.RollDice(1, victim.Luck) >= SparingRoll || (element != ResCold && element != ResLightning) ||
-        game.RollDice(1, 100) <= victim.Resist[element]) {
+        game.RollPercent() <= victim.Resist[element]) {
         return {};
     }
     return CR + Afflict(victim, element == ResCold ? ResFreeze : ResShock);
@@ -135,7 +135,7 @@ void ApplySpellStatus(Game& game, const BattleCast& cast, const Combatant& targe
     const auto affliction = static_cast<ResistIndex>(cast.CurrentSpell.Effect);
     const int resistance = std::max(target.Resist[cast.CurrentSpell.Element], target.Resist[affliction]);
     const ResistOutcome outcome = ResistWith(game, cast, target, resistance, target.Luck);
-    if (outcome == ResistHit && game.RollDice(1, 100) > target.Resist[affliction]) {
+    if (outcome == ResistHit && game.RollPercent() > target.Resist[affliction]) {
         TellCast(game, cast, AfflictBySpell(target, affliction));
     } else if (outcome != ResistStopped) {
         TellCast(game, cast, Sentence(target, Text::NullifiedSpell));

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "battle/rules/battle_end.h"
+#include "battle/rules/command_menu.h"
 #include "battle/rules/encounter.h"
 #include "battle/rules/round.h"
 
 namespace velmora {
 namespace {
 
-/// Those of all commands, on offer or not.
-constexpr std::string_view CommandKeys = "GBCFPSDUREHAKITO";
-
+/// The hot key of any command, on offer or not.
 bool IsCommandKey(Qt::Key key) {
-    return std::ranges::any_of(CommandKeys, [&](char letter) { return letter == key; });
+    return std::ranges::any_of(
+        AllBattleCommands, [&](BattleCommand command) { return HotKeyOf(CommandCaption(command)) == key; });
 }
 
 } // namespace

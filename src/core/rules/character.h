@@ -30,6 +30,8 @@ using ScrambledName = std::array<std::uint16_t, Length + 1>;
 
 /// Percentages. Up to ResFire, a value below 0 reflects and one above 100 absorbs.
 using Resistances = EnumArray<Int16, ResNone, ResErasure>;
+/// A resistance from 0 to 100 is a chance in percent. Outside that range it is no matter of chance.
+constexpr int FullResistance = 100;
 
 using AttributeValues = EnumArray<int, Attribute::St, Attribute::Luck>;
 

@@ -6,11 +6,11 @@
 namespace velmora {
 
 GameFiles LoadDataFiles(const std::filesystem::path& folder) {
-    const std::optional<std::string> gameData = ReadFile(folder / GameDataFileName);
+    const std::optional<std::string> gameData = ReadFile(folder / GameDataFileName, LongestGameDataFile());
     if (!gameData) {
         throw FileError(GameDataFileName, "ファイルが見つかりません");
     }
-    const std::optional<std::string> roster = ReadFile(folder / RosterFileName);
+    const std::optional<std::string> roster = ReadFile(folder / RosterFileName, LongestRosterFile());
     GameFiles files{DecodeGameData(*gameData), DecodeRoster(roster.value_or("")), folder};
     CheckReplaceable(folder / RosterFileName);
     if (!roster) {

@@ -27,6 +27,11 @@ std::string EncodeRoster(const SavedState& saved);
 GameTables DecodeGameData(std::string_view bytes);
 std::string EncodeGameData(const GameTables& tables);
 
+/// The longest files that the formats allow: every field, and every string at its longest. What follows the
+/// roster's fields is kept by a save, but only within that length.
+std::size_t LongestRosterFile();
+std::size_t LongestGameDataFile();
+
 /// Reads both files; a missing roster is created empty. Throws FileError, also for a roster that could not be
 /// saved: the player is to hear of that before playing, not after.
 GameFiles LoadDataFiles(const std::filesystem::path& folder);

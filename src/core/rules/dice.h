@@ -25,6 +25,11 @@ constexpr double Average(const DiceRoll& roll) {
     return roll.Count * (roll.Sides + 1) / 2.0 + roll.Addend;
 }
 
+/// One number of the range, each as likely: 1d12+1208 for 1209 to 1220.
+constexpr DiceRoll Uniform(NumberRange range) {
+    return {.Count = 1, .Sides = range.Size(), .Addend = range.First() - 1};
+}
+
 class Dice {
 public:
     virtual ~Dice() = default;

@@ -51,7 +51,7 @@ void ResetEquipmentStats(CharacterRecord& character, WornItems worn) {
     character.SlayMask = {};
     character.Resist = {};
     if (character.Class == ClassSamurai) {
-        character.Resist[ResFear] = 100;
+        character.Resist[ResFear] = FullResistance;
     }
     for (const Resistance& resistance : race.Resist) {
         character.Resist[resistance.Against] = resistance.Percent;

@@ -55,6 +55,8 @@ struct Game : SavedState {
         return Random.RollDice(count, sides, addend);
     }
     int RollDice(const DiceRoll& roll) const { return RollDice(roll.Count, roll.Sides, roll.Addend); }
+    /// A d100, to set against a chance in percent.
+    int RollPercent() const { return RollDice(1, 100); }
 
     bool InMaze() const { return CurrentFloor >= FirstFloor; }
     int PartyCount() const { return static_cast<int>(PartyMembers.size()); }

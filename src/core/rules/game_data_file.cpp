@@ -115,6 +115,13 @@ GameTables DecodeGameData(std::string_view bytes) {
     return tables;
 }
 
+std::size_t LongestGameDataFile() {
+    LongestFields file;
+    const GameTables blank;
+    GameDataFields(file, blank);
+    return file.Bytes();
+}
+
 std::string EncodeGameData(const GameTables& tables) {
     FieldWriter file;
     GameDataFields(file, tables);

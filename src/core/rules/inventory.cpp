@@ -74,7 +74,8 @@ std::optional<int> SelectCharacterItem(Game& game, const CharacterRecord& charac
         game.Ui.ShowMessageBox("アイテムを持っていません");
         return std::nullopt;
     }
-    return game.Ui.SelectFromList(choices, "アイテムを選んでください");
+    // Every filled slot has its row, even one whose item has no name.
+    return game.Ui.SelectRow(choices, "アイテムを選んでください");
 }
 
 void EmptyItemSlot(const Game& game, CharacterRecord& character, int slot) {

@@ -78,6 +78,10 @@ public:
 
     constexpr NumberRange(int first, int last) : first_(first), end_(std::max(first, last + 1)) {}
 
+    constexpr int First() const { return first_; }
+    constexpr int Last() const { return end_ - 1; }
+    constexpr int Size() const { return end_ - first_; }
+
     constexpr Iterator begin() const { return {first_}; }
     constexpr Iterator end() const { return {end_}; }
     constexpr bool Contains(Amount number) const { return number >= first_ && number < end_; }

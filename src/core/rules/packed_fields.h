@@ -1,6 +1,6 @@
 // The encoding that all the game's files share: fields packed with no gaps, numbers little-endian, arrays
-// element by element, strings as a 16-bit byte count and text in code page 932. FieldReader and FieldWriter
-// are called alike, so a record's fields are listed once for both.
+// element by element, strings as a 16-bit byte count and text in code page 932. FieldReader, FieldWriter and
+// LongestFields are called alike, so a record's fields are listed once for all three.
 
 #pragma once
 
@@ -60,6 +60,33 @@ private:
 
     std::string_view rest_;
     bool ranShort_ = false;
+};
+
+/// Counts the bytes that fields can take at most: each string as long as its byte count can say.
+class LongestFields {
+public:
+    static constexpr std::size_t LongestString = sizeof(std::uint16_t) + 0xFFFF;
+
+    void operator()(const auto&... fields) { (Count(fields), ...); }
+
+    void Name(const auto& codes, const std::string& name) { (*this)(codes, name); }
+
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    template <PackedWord T>
+    void Count(const T& /*word*/) {
+        bytes_ += sizeof(T);
+    }
+    void Count(const std::ranges::range auto& elements) {
+        for (const auto& element : elements) {
+            Count(element);
+        }
+    }
+    void Count(const DiceRoll& roll) { (*this)(roll.Count, roll.Sides, roll.Addend); }
+    void Count(const std::string& /*text*/) { bytes_ += LongestString; }
+
+    std::size_t bytes_ = 0;
 };
 
 class FieldWriter {

@@ -41,9 +41,14 @@ public:
     /// The typed text; empty when cancelled.
     virtual std::string AskText(const std::string& message, const std::string& caption = {}) = 0;
 
-    /// The value of the chosen row. Rows with an empty caption are left out.
-    virtual std::optional<int> SelectFromList(const std::vector<Choice>& choices,
-                                              const std::string& prompt) = 0;
+    /// The value of the chosen row. Choices with an empty caption are left out, so that a table can be
+    /// offered with its holes.
+    std::optional<int> SelectFromList(std::vector<Choice> choices, const std::string& prompt) {
+        std::erase_if(choices, [](const Choice& choice) { return choice.Caption.empty(); });
+        return SelectRow(choices, prompt);
+    }
+    /// The value of the chosen row. Every choice is a row, whatever its caption.
+    virtual std::optional<int> SelectRow(const std::vector<Choice>& choices, const std::string& prompt) = 0;
     /// The roster index of the chosen member.
     virtual std::optional<int> SelectPartyMember(ItemPreview preview) = 0;
     /// The roster index of the character whose pick closed the picker.

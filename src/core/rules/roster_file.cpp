@@ -56,6 +56,13 @@ SavedState DecodeRoster(std::string_view bytes) {
     return saved;
 }
 
+std::size_t LongestRosterFile() {
+    LongestFields file;
+    const SavedState blank;
+    RosterFields(file, blank);
+    return file.Bytes();
+}
+
 std::string EncodeRoster(const SavedState& saved) {
     FieldWriter file;
     RosterFields(file, saved);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/rules/character.h"
+#include "core/rules/content_numbers.h"
 #include "core/rules/dice.h"
 
 namespace velmora {
@@ -23,11 +24,6 @@ constexpr int RecipeCount = 60;
 constexpr int MonsterActionCount = 20;
 constexpr NumberRange RosterSlots{1, RosterSize};
 constexpr NumberRange CastableSpells{1, CastableSpellCount};
-
-/// Going down the stairs takes one of these.
-inline constexpr std::array KeyItems{88, 89, 90, 91, 92, 93, 94};
-/// Carried home, it brings the ending.
-constexpr int EndingItem = 103;
 
 /// The percent chance that a hit inflicts each status or special harm.
 using InflictChances = EnumArray<Int16, ResSleep, ResErasure>;
@@ -131,7 +127,7 @@ struct TrapRecord {
 /// Columns of the EncounterTable. The floors take their encounter lists from windows of rows of the one; the
 /// others hold the monsters of the four groups of the encounter whose id is the row.
 constexpr int EncounterListColumn = 1;
-constexpr NumberRange EncounterGroupColumns{3, 6};
+constexpr NumberRange EncounterGroupColumns{3, 2 + MaxMonsterGroups};
 constexpr int EncounterColumnCount = 7;
 
 /// Columns of the FusionTable.

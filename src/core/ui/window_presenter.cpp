@@ -21,11 +21,8 @@ std::string WindowPresenter::AskText(const std::string& message, const std::stri
     return Box().Show(BoxTextEntry, message, caption) ? Box().TypedText() : "";
 }
 
-std::optional<int> WindowPresenter::SelectFromList(const std::vector<Choice>& choices,
-                                                   const std::string& prompt) {
-    std::vector<Choice> captioned = choices;
-    std::erase_if(captioned, [](const Choice& choice) { return choice.Caption.empty(); });
-    return List().Select(captioned, prompt, ItemPreview::Hidden);
+std::optional<int> WindowPresenter::SelectRow(const std::vector<Choice>& choices, const std::string& prompt) {
+    return List().Select(choices, prompt, ItemPreview::Hidden);
 }
 
 std::optional<int> WindowPresenter::SelectPartyMember(ItemPreview preview) {

@@ -20,7 +20,7 @@ constexpr Clearance UpStairsClearance{3, 3};
 constexpr int FloorsPerEncounterRow = 3;
 constexpr int WindowSpan = std::tuple_size_v<EncounterList> - 1;
 /// The rows beyond this window's end belong to the special encounters.
-constexpr int LastWindowStart = 1217;
+constexpr int LastWindowStart = LadderRows - WindowSpan;
 
 bool IsClearOf(Square square, Square other, Clearance clearance) {
     return std::abs(square.X - other.X) >= clearance.X && std::abs(square.Y - other.Y) >= clearance.Y;

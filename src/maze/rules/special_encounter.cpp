@@ -13,10 +13,8 @@ constexpr int HauntedSquares = 20;
 constexpr int AppearanceDie = 30;
 constexpr int AppearanceFace = 3;
 
-/// One encounter for each of the KeyItems, in their order.
-constexpr int FirstKeyEncounter = 1228;
-constexpr DiceRoll CollectorEncounter{1, 2, 1234};
-constexpr DiceRoll KeylessEncounter{1, 14, 1236};
+constexpr DiceRoll CollectorEncounter = Uniform(CollectorEncounterIds);
+constexpr DiceRoll KeylessEncounter = Uniform(KeylessEncounterIds);
 
 bool IsThePlace(Game& game) {
     const int y = game.RollDice(1, HauntedSquares, -1);
@@ -32,7 +30,7 @@ int ChooseStranger(Game& game) {
     }
     for (const int key : KeyItems) {
         if (!ItemNotHeld(game, key)) {
-            return FirstKeyEncounter + key - KeyItems.front();
+            return KeyEncounterIds.First() + key - KeyItems.front();
         }
     }
     return game.RollDice(KeylessEncounter);

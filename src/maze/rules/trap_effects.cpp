@@ -48,16 +48,12 @@ void Wound(Game& game, CharacterRecord& member, Amount damage) {
     HurtMember(game, member, damage);
 }
 
-int RollPercent(Game& game) {
-    return game.RollDice(1, 100);
-}
-
 bool IsLucky(Game& game, const CharacterRecord& member, int escape = UsualEscape) {
     return game.RollDice(1, member.Luck) >= escape;
 }
 
 bool Resists(Game& game, const CharacterRecord& member, ResistIndex against) {
-    return member.Resist[against] >= RollPercent(game);
+    return member.Resist[against] >= game.RollPercent();
 }
 
 /// Luck and resistance are both rolled, and either is enough.
@@ -272,7 +268,7 @@ void LowerMaxHPByDeaths(Game& game, CharacterRecord& member) {
 
 void DrainLevel(Game& game, CharacterRecord& member) {
     // Unlike the other traps, this one gets through on a roll that equals the resistance.
-    if (RollPercent(game) < member.Resist[ResLevelDrain] || member.Level <= 1) {
+    if (game.RollPercent() < member.Resist[ResLevelDrain] || member.Level <= 1) {
         TellAvoided(game, member);
     } else {
         DrainLevels(game, member, 1);

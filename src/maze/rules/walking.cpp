@@ -21,7 +21,7 @@ constexpr int FightDraw = 10;
 /// monsters. From the second number on, not even a step shakes the ambush off.
 constexpr int LoiteringTurns = 100;
 constexpr int UnforgivenTurns = 500;
-constexpr DiceRoll AmbushEncounter{1, 12, 1208};
+constexpr DiceRoll AmbushEncounter = Uniform(AmbushIds);
 
 void WalkOneSquare(Game& game, CharacterRecord& member, int position) {
     member.Steps += 1;

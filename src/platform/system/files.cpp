@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 
@@ -62,13 +63,25 @@ bool IsWriteProtected(const std::filesystem::path& path) {
 
 } // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t longest) {
+    // Not blocking, a pipe opens at once, to be refused.
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
         throw FileError(path, Reason(errno));
+    }
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) {
+        throw FileError(path, Reason(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw FileError(path, "通常のファイルではありません");
+    }
+    const auto tooLong = [&] { return FileError(path, "ファイルが長すぎます"); };
+    if (static_cast<std::uintmax_t>(status.st_size) > longest) {
+        throw tooLong();
     }
     std::string bytes;
     std::array<char, 16384> block{};
@@ -77,6 +90,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
             throw FileError(path, Reason(errno));
         }
         bytes.append(block.data(), count);
+        // It may grow while it is read.
+        if (bytes.size() > longest) {
+            throw tooLong();
+        }
     }
     return bytes;
 }

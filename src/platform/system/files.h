@@ -18,8 +18,10 @@ public:
         : std::runtime_error(path.filename().string() + ": " + reason) {}
 };
 
-/// The file's bytes, or nothing when there is no such file. Throws FileError.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// The file's bytes, or nothing when there is no such file. Throws FileError, also for what is no regular
+/// file (a device or a pipe could be read without end) and for a file longer than the longest that its format
+/// allows.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t longest);
 
 /// Throws the FileError that would keep ReplaceFile() from starting: the file is write-protected, its folder
 /// cannot be written, or it is a link to nothing. Touches no file.

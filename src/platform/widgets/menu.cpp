@@ -11,10 +11,17 @@ bool AnswersTo(const MenuEntry& entry, Qt::Key key) {
     if (IsBackKey(key)) {
         return entry.IsWayBack;
     }
-    return entry.Caption.size() > 1 && entry.Caption[1] == ')' && entry.Caption[0] == static_cast<int>(key);
+    return HotKeyOf(entry.Caption) == key;
 }
 
 } // namespace
+
+std::optional<Qt::Key> HotKeyOf(std::string_view caption) {
+    if (caption.size() > 1 && caption[1] == ')') {
+        return static_cast<Qt::Key>(caption[0]);
+    }
+    return std::nullopt;
+}
 
 Menu::Menu(const char* name, QWidget* parent, std::vector<MenuEntry> entries) : ListBox(name, parent) {
     SetEntries(std::move(entries));

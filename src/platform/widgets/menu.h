@@ -3,12 +3,17 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/widgets/list_box.h"
 
 namespace velmora {
+
+/// The hot key of a caption such as "K)カ イ ー ナ の 酒 場"; none for a caption without one.
+std::optional<Qt::Key> HotKeyOf(std::string_view caption);
 
 struct MenuEntry {
     std::string Caption;

@@ -31,7 +31,7 @@ bool PaySpellPoint(Game& game, CharacterRecord& caster, const SpellRecord& spell
 void RollItemBreak(Game& game, CharacterRecord& caster, int item) {
     const ItemRecord& record = game.Tables().ItemTable[item];
     const std::optional<int> slot = FindItem(caster, item);
-    if (game.RollDice(1, 100) < record.UseBreakChance && slot) {
+    if (game.RollPercent() < record.UseBreakChance && slot) {
         PutItem(game, caster, *slot, record.BrokenInto);
     }
 }

@@ -12,11 +12,6 @@
 
 namespace velmora {
 
-/// Two books that are used up to show one entry at random: of the items ever acquired, and of the monsters
-/// ever killed.
-constexpr int EncyclopediaItem = 537;
-constexpr int DictionaryItem = 538;
-
 enum class GiftOutcome { Given, Refused, ReceiverFull };
 
 /// The receiver may be the giver.

@@ -117,7 +117,7 @@ void ReleaseItemPowers(Game& game, CharacterRecord& bearer) {
             continue;
         }
         const int remains = Release(game, bearer, item);
-        if (game.RollDice(1, 100) < item.PowerBreakChance) {
+        if (game.RollPercent() < item.PowerBreakChance) {
             BreakInto(game, bearer, slot, remains);
         }
     }

@@ -28,12 +28,12 @@ constexpr std::array BirthdayGifts{
     BirthdayGift{.Age = 20,
                  .Given = FlagEnding,
                  .Occasion = "成人の誕生日を迎えました",
-                 .Item = 17,
+                 .Item = ComingOfAgeGift,
                  .Announcement = "お祝いに「ラヴィアンローズ」をさしあげまーす"},
     BirthdayGift{.Age = 60,
                  .Given = FlagSixty,
                  .Occasion = "還暦を迎えました",
-                 .Item = 62,
+                 .Item = SixtiethBirthdayGift,
                  .Announcement = "お祝いに「アルジャーノンの花束」をさしあげまーす"},
 };
 

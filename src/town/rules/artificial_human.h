@@ -9,8 +9,6 @@
 
 namespace velmora {
 
-constexpr int SpiritOrbItem = 65;
-
 bool PartyHasSpiritOrb(const Game& game);
 
 /// The member's items that could be given life, with their slots.

@@ -27,8 +27,9 @@ std::optional<Thing> SelectOne(Game& game, std::span<const Thing> things, auto c
 }
 
 /// A missing file is created empty, as the roster's is.
-std::string ReadSiblingFile(const std::filesystem::path& path) {
-    const std::optional<std::string> bytes = ReadFile(path);
+std::string ReadSiblingFile(const Game& game, const SiblingScenario& scenario) {
+    const std::filesystem::path path = game.Folder / scenario.FileName;
+    const std::optional<std::string> bytes = ReadFile(path, LongestSiblingFile(scenario));
     if (!bytes) {
         ReplaceFile(path, "");
     }
@@ -38,7 +39,7 @@ std::string ReadSiblingFile(const std::filesystem::path& path) {
 std::optional<CharacterRecord> SelectCandidate(Game& game, const SiblingScenario& scenario) {
     std::vector<CharacterRecord> candidates;
     try {
-        candidates = DecodeSiblingFile(scenario, ReadSiblingFile(game.Folder / scenario.FileName));
+        candidates = DecodeSiblingFile(scenario, ReadSiblingFile(game, scenario));
     } catch (const FileError& error) {
         game.Ui.ShowMessageBox(error.what(), "データを読み込めませんでした");
         return std::nullopt;

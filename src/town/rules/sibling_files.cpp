@@ -133,6 +133,14 @@ std::span<const SiblingScenario> SiblingScenarios() {
     return Scenarios;
 }
 
+std::size_t LongestSiblingFile(const SiblingScenario& scenario) {
+    const SiblingLayout& layout = scenario.Layout;
+    const std::size_t strings = layout.SecondString ? 2 : 1;
+    // The layout already counts the byte count of each string.
+    const std::size_t longestText = LongestFields::LongestString - sizeof(std::uint16_t);
+    return layout.FileHeader + (LastRecord + 1) * (layout.RecordSize + strings * longestText);
+}
+
 std::vector<CharacterRecord> DecodeSiblingFile(const SiblingScenario& scenario, std::string_view bytes) {
     FieldReader file(bytes);
     file.Take(scenario.Layout.FileHeader);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -48,5 +49,8 @@ std::span<const SiblingScenario> SiblingScenarios();
 /// race, class, sex, alignment, attributes, experience, kills and mark. A name may be one that the roster
 /// cannot hold.
 std::vector<CharacterRecord> DecodeSiblingFile(const SiblingScenario& scenario, std::string_view bytes);
+
+/// The longest file that the scenario's format allows: every record, with each string at its longest.
+std::size_t LongestSiblingFile(const SiblingScenario& scenario);
 
 } // namespace velmora

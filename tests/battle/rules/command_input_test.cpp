@@ -150,15 +150,24 @@ TEST_F(Commands, SpellsAndItemsAskForTheTargetOfTheirSpell) {
 
 TEST_F(Commands, FlightTakesFiveOnAgilityAndIsBarredByAMightyGroupEvenADeadOne) {
     Meet("M").Leave();
+    // A failed flight lets the monsters strike: the 35 blank slots draw their initiative on dice of no sides.
+    const auto scriptInitiative = [&] {
+        for (int blank = 0; blank < 35; ++blank) {
+            dice.Script({{1, 0}});
+        }
+    };
     for (const auto& [characterClass, lowestRoll] :
          {std::pair{ClassFighter, 4}, {ClassNinja, 3}, {ClassThief, 2}}) {
         a.Class = characterClass;
-        dice.Script({{lowestRoll - 1, 10}, lowestRoll});
+        dice.Script({{lowestRoll - 1, 10}});
+        scriptInitiative();
+        dice.Script({lowestRoll});
         EXPECT_EQ(Choose(BattleCommand::Run), InputStep::RunRound);
         EXPECT_EQ(Choose(BattleCommand::Run), InputStep::Escape);
     }
     battle.Group(1).Header.Level = 36;
     dice.Script({10});
+    scriptInitiative();
     EXPECT_EQ(Choose(BattleCommand::Run), InputStep::RunRound);
     EXPECT_THAT(Told(), ElementsAre("逃げれない！！"));
 }

@@ -44,6 +44,38 @@ TEST_F(Round, TurnsGoByInitiativeThenByLuckAndOneAboveFiftyNeverComes) {
     EXPECT_THAT(battle.MonsterList.back().Caption, testing::EndsWith("１（０）"));
 }
 
+TEST_F(Round, EveryMonsterSlotDrawsItsInitiativeButOneThatIsOnlyDead) {
+    BattleTest::Meet("M", 3);
+    auto& first = battle.Group(1).Slots;
+    first[1].Status = StatusDead;
+    first[1].Initiative = 7;
+    first[2].Status = {StatusDead, StatusSleep};
+    BattleTest::Meet("N").Status = StatusSleep;
+    // Group by group, slot by slot; the 32 blank slots have no agility, and a die of no sides shows 1.
+    dice.Script({{4, 10}, {6, 10}});
+    for (int blank = 0; blank < 6; ++blank) {
+        dice.Script({{1, 0}});
+    }
+    dice.Script({{2, 10}});
+    for (int blank = 0; blank < 8 + 2 * 9; ++blank) {
+        dice.Script({{1, 0}});
+    }
+    RollMonsterInitiative(game, battle);
+
+    std::vector<int> rolled;
+    for (const MonsterGroup& group : battle.MonsterGroups) {
+        for (const BattleMonster& monster : group.Slots) {
+            rolled.push_back(monster.Initiative);
+        }
+    }
+    std::vector<int> expected(4 * 9, 1);
+    expected[0] = 4;
+    expected[1] = 0;
+    expected[2] = 6;
+    expected[9] = 2;
+    EXPECT_EQ(rolled, expected);
+}
+
 TEST_F(Round, AParryRaisesTheThresholdByTwentyUntilTheMembersOwnTurn) {
     Order(1, ActParry, 5);
     Meet("M", MonActMelee, 6);

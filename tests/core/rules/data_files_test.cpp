@@ -310,7 +310,26 @@ TEST_F(DataFiles, MissingOrShortGameDataIsReportedAndNothingIsCreated) {
 
     ReplaceFile(folder.Path() / GameDataFileName, std::string(GameDataBytes, '\0'));
     EXPECT_EQ(ErrorOf(load), "no error");
-    EXPECT_EQ(ReadFile(roster), "");
+    EXPECT_EQ(ReadBack(roster), "");
+}
+
+TEST_F(DataFiles, ARosterThatIsNoFileOrTooLongIsRefusedAndLeftAsItIs) {
+    // A character has one string; a spell one, and a trap, a monster and an item two each.
+    constexpr std::size_t longestText = 0xFFFF;
+    EXPECT_EQ(LongestRosterFile(), RosterBytes + 51 * longestText);
+    EXPECT_EQ(LongestGameDataFile(), GameDataBytes + (75 + 2 * 41 + 2 * 701 + 2 * 641) * longestText);
+
+    ReplaceFile(folder.Path() / GameDataFileName, std::string(GameDataBytes, '\0'));
+    const auto load = [&] { LoadDataFiles(folder.Path()); };
+    std::filesystem::create_symlink("/dev/zero", roster);
+    EXPECT_EQ(ErrorOf(load), "Velmora1.DAT: 通常のファイルではありません");
+    EXPECT_TRUE(std::filesystem::is_symlink(roster));
+
+    std::filesystem::remove(roster);
+    ReplaceFile(roster, std::string(LongestRosterFile(), '\0'));
+    EXPECT_EQ(ErrorOf(load), "no error");
+    ReplaceFile(roster, std::string(LongestRosterFile() + 1, '\0'));
+    EXPECT_EQ(ErrorOf(load), "Velmora1.DAT: ファイルが長すぎます");
 }
 
 TEST_F(DataFiles, ASaveThatFailsKeepsTheOldFileSaysWhyAndOffersToTryAgain) {
@@ -327,7 +346,7 @@ TEST_F(DataFiles, ASaveThatFailsKeepsTheOldFileSaysWhyAndOffersToTryAgain) {
     EXPECT_FALSE(saved);
     EXPECT_THAT(ui.TakeMessages(),
                 ElementsAre(HasSubstr("Velmora1.DAT: "), HasSubstr("もう一度保存しますか？")));
-    EXPECT_EQ(ReadFile(roster), "old");
+    EXPECT_EQ(ReadBack(roster), "old");
     EXPECT_TRUE(SaveRosterFile(game));
     EXPECT_EQ(std::filesystem::file_size(roster), RosterBytes);
 }

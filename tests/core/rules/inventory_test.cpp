@@ -30,6 +30,22 @@ TEST_F(Inventory, GearThatIsGoneStopsCountingButASpellOnTheArmourClassStays) {
     EXPECT_TRUE(elf.WardMask.IsEmpty());
 }
 
+TEST_F(Inventory, EveryFilledSlotIsOfferedEvenOneWhoseItemHasNoName) {
+    CharacterRecord& hero = AddMember(game, "A");
+    EXPECT_EQ(SelectCharacterItem(game, hero), std::nullopt);
+    EXPECT_THAT(ui.TakeMessages(), ElementsAre("アイテムを持っていません"));
+
+    DefineItem(game, 1, "剣");
+    DefineItem(game, 2, "").UnknownName = "";
+    Carry(game, hero, 1, SlotUnidentified);
+    Carry(game, hero, 2);
+    Carry(game, hero, 1);
+    ui.Selections = {2};
+    EXPECT_EQ(SelectCharacterItem(game, hero), 2);
+    EXPECT_THAT(ui.Offered, ElementsAre(Choice{"?剣", 1}, Choice{"", 2}, Choice{"剣", 3}));
+    EXPECT_THAT(ui.TakeMessages(), ElementsAre("アイテムを選んでください"));
+}
+
 TEST_F(Inventory, ANinjaIsBestArmouredBare) {
     DefineItem(game, 1, "服", KindArmor).AcModifier = -1;
     CharacterRecord& ninja = AddMember(game, "A", ClassNinja);

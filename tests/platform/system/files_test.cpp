@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "platform/system/instance_lock.h"
@@ -12,6 +13,8 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t AnyLength = 1 << 20;
 
 class Files : public testing::Test {
 protected:
@@ -35,7 +38,7 @@ TEST_F(Files, AKillAtAnyMomentOfASaveLeavesTheOldFileOrTheNew) {
         std::this_thread::sleep_for(std::chrono::microseconds(attempt * 50));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
-        const std::optional<std::string> left = ReadFile(file);
+        const std::optional<std::string> left = ReadFile(file, AnyLength);
         ASSERT_TRUE(left == first || left == second) << "after kill " << attempt;
     }
 }
@@ -47,7 +50,7 @@ TEST_F(Files, ReplacingKeepsALinkAndThePermissions) {
     fs::permissions(file, ownerOnly);
     fs::create_symlink(file, link);
     ReplaceFile(link, "new");
-    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(ReadFile(file, AnyLength), "new");
     EXPECT_EQ(fs::status(file).permissions(), ownerOnly);
 }
 
@@ -69,13 +72,27 @@ TEST_F(Files, AProtectedFileOrFolderAndALinkToNothingAreLeftAsTheyAre) {
     fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     expectRefusal(file, "フォルダーが書き込み禁止");
     fs::permissions(folder.Path(), fs::perms::owner_all);
-    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(ReadFile(file, AnyLength), "old");
 }
 
-TEST_F(Files, WhatCannotBeReadIsAnErrorAndNotAnEmptyFile) {
-    EXPECT_EQ(ReadFile(file), std::nullopt);
-    fs::create_directory(file);
-    EXPECT_THAT([&] { ReadFile(file); }, testing::ThrowsMessage<FileError>(HasSubstr("読み書きできません")));
+TEST_F(Files, OnlyARegularFileNoLongerThanItsFormatAllowsIsRead) {
+    EXPECT_EQ(ReadFile(file, AnyLength), std::nullopt);
+    ReplaceFile(file, "1234");
+    EXPECT_EQ(ReadFile(file, 4), "1234");
+    EXPECT_THAT([&] { ReadFile(file, 3); }, testing::ThrowsMessage<FileError>(HasSubstr("長すぎます")));
+
+    // Each of these could be read without end, or not at all.
+    const fs::path device = folder.Path() / "device";
+    const fs::path pipe = folder.Path() / "pipe";
+    const fs::path directory = folder.Path() / "directory";
+    fs::create_symlink("/dev/zero", device);
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    fs::create_directory(directory);
+    for (const fs::path& path : {device, pipe, directory}) {
+        EXPECT_THAT([&] { ReadFile(path, AnyLength); },
+                    testing::ThrowsMessage<FileError>(HasSubstr("通常のファイルではありません")))
+            << path;
+    }
 }
 
 TEST_F(Files, TheLockHoldsThroughASaveAndEndsWithItsOwner) {

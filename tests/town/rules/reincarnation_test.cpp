@@ -157,11 +157,11 @@ protected:
     std::vector<std::string> Import(const Format& format, const std::string& bytes) {
         ReplaceFile(folder.Path() / format.File, bytes);
         std::vector<std::string> messages = ImportFrom(format);
-        EXPECT_EQ(ReadFile(folder.Path() / format.File), bytes);
+        EXPECT_EQ(ReadBack(folder.Path() / format.File), bytes);
         return messages;
     }
 
-    std::optional<std::string> SavedRoster() const { return ReadFile(folder.Path() / RosterFileName); }
+    std::optional<std::string> SavedRoster() const { return ReadBack(folder.Path() / RosterFileName); }
 
     TemporaryFolder folder;
 };
@@ -199,10 +199,20 @@ TEST_F(Reincarnation, ARefusalChangesAndSavesNothing) {
 
 TEST_F(Reincarnation, AMissingEmptyOrUnreadableFileGetsAnAnswer) {
     EXPECT_THAT(ImportFrom(Aom), ElementsAre("転生できるキャラクターがいません"));
-    EXPECT_EQ(ReadFile(folder.Path() / Aom.File), "");
+    EXPECT_EQ(ReadBack(folder.Path() / Aom.File), "");
     EXPECT_THAT(Import(Mlw, ""), ElementsAre("転生できるキャラクターがいません"));
     std::filesystem::create_directory(folder.Path() / Gah.File);
     EXPECT_THAT(ImportFrom(Gah), ElementsAre(testing::StartsWith("[データを読み込めませんでした] GAH1.DAT")));
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / Voi.File);
+    EXPECT_THAT(ImportFrom(Voi),
+                ElementsAre("[データを読み込めませんでした] VOI1.DAT: 通常のファイルではありません"));
+
+    // Every record of the fifth scenario has two strings, which may be as long as their byte counts say.
+    const std::size_t longest = 404 + 51 * (1302 + 2 * 0xFFFF);
+    EXPECT_EQ(LongestSiblingFile(SiblingScenarios()[4]), longest);
+    EXPECT_THAT(Import(Ksg, std::string(longest, '\0')), ElementsAre("転生できるキャラクターがいません"));
+    EXPECT_THAT(Import(Ksg, std::string(longest + 1, '\0')),
+                ElementsAre("[データを読み込めませんでした] KSG1.DAT: ファイルが長すぎます"));
 }
 
 TEST_F(Reincarnation, ADamagedFileNeverLeavesARosterThatWouldNotLoadAsItIs) {
