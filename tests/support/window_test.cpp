@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 #include <QWindow>
 
@@ -18,6 +19,8 @@ namespace velmora {
 
 WindowTest::WindowTest() {
     dice.ThenSeeded(1);
+    // All tests of a run share the settings folder: none may find where an earlier one left the window.
+    OnGui([] { QSettings("Velmora", "Velmora").clear(); });
     Start(ShippedFiles(folder.Path()));
 }
 

@@ -1,0 +1,222 @@
+#include "platform/widgets/input_router.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/widgets/button.h"
+#include "platform/widgets/held_keys.h"
+#include "platform/widgets/modal_window.h"
+#include "support/gui_thread.h"
+
+namespace velmora {
+namespace {
+
+/// Writes down "p" for each press it gets and "r" for each repeat, and takes repeats of every key.
+class Taker : public QWidget, public HeldKeyTaker {
+public:
+    Taker(QWidget* parent, const HeldKeyFlow* flow) : QWidget(parent), flow_(flow) {}
+
+    bool TakesHeldKey(Qt::Key /*key*/) const override { return true; }
+    const HeldKeyFlow* Flow() const override { return flow_; }
+
+    std::string Keys;
+    std::function<void()> OnKey;
+    int DoubleClicks = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        Keys += event->isAutoRepeat() ? "r" : "p";
+        if (OnKey) {
+            OnKey();
+        }
+    }
+    void mousePressEvent(QMouseEvent* /*event*/) override {
+        if (OnKey) {
+            OnKey();
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* /*event*/) override { ++DoubleClicks; }
+
+private:
+    const HeldKeyFlow* flow_;
+};
+
+class Box : public ModalWindow {
+public:
+    Box(QWidget* owner, const HeldKeyFlow* flow) : ModalWindow("box", owner), control(new Taker(this, flow)) {
+        setFixedSize(300, 200);
+        control->setGeometry(0, 0, 300, 100);
+        yes->setGeometry(0, 100, 300, 100);
+        connect(yes, &Button::clicked, this, [this] { ++Yes; });
+        control->setFocus();
+    }
+    void Open() { Run(); }
+
+    Taker* control;
+    Button* yes = new Button("yes", this, "YES");
+    int Yes = 0;
+};
+
+/// A window with two controls side by side, and a box to open over them.
+class InputRouting : public testing::Test {
+protected:
+    InputRouting() {
+        OnGui([this] {
+            window = std::make_unique<QWidget>();
+            window->setGeometry(100, 100, 600, 400);
+            second = new Taker(window.get(), nullptr);
+            second->setGeometry(0, 0, 600, 200);
+            first = new Taker(window.get(), nullptr);
+            first->setGeometry(0, 200, 600, 200);
+            window->show();
+            first->setFocus();
+        });
+    }
+    ~InputRouting() override {
+        while (ModalWindow::Innermost()) {
+            OnGui([] { FrontWindow()->close(); });
+        }
+        OnGui([this] { window.reset(); });
+    }
+
+    static void Send(Qt::Key key, bool repeat = false) {
+        OnGui([=] {
+            QKeyEvent event(QEvent::KeyPress, key, {}, "", repeat);
+            QApplication::sendEvent(FrontWindow()->windowHandle(), &event);
+        });
+    }
+    static void Hold(Qt::Key key) {
+        Send(key);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            Send(key, true);
+        }
+    }
+
+    /// Through the toolkit's own reckoning of a double click, each half apart, since the first may open a
+    /// box.
+    static void DoubleClickAt(QPoint place) {
+        for (int click = 0; click < 2; ++click) {
+            for (const bool down : {true, false}) {
+                OnGui([=] {
+                    QWidget& under = *FrontWindow();
+                    ASSERT_TRUE(under.geometry().contains(place));
+                    QTest::lastMouseTimestamp += 60;
+                    qt_handleMouseEvent(under.windowHandle(), under.mapFromGlobal(place), place,
+                                        down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
+                                        down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, {},
+                                        QTest::lastMouseTimestamp);
+                });
+            }
+        }
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    }
+
+    /// The box opens over the middle of the window, its button over the first control.
+    void MakeBox(const HeldKeyFlow* flow) {
+        OnGui([=, this] { box = new Box(window.get(), flow); });
+    }
+
+    std::unique_ptr<QWidget> window;
+    Taker* second = nullptr;
+    Taker* first = nullptr;
+    Box* box = nullptr;
+};
+
+TEST_F(InputRouting, APressRepeatsOnlyWhereItWentDownAndNotOnceItHasMovedTheKeyboardOrOpenedAWindow) {
+    Hold(Qt::Key_A);
+    EXPECT_EQ(first->Keys, "prrr");
+
+    first->OnKey = [this] { second->setFocus(); };
+    Hold(Qt::Key_B);
+    first->OnKey = nullptr;
+    OnGui([this] { first->setFocus(); });
+    Send(Qt::Key_B, true);
+    EXPECT_EQ(first->Keys, "prrrp");
+    EXPECT_EQ(second->Keys, "") << "the control that the press moved the keyboard to";
+
+    MakeBox(nullptr);
+    first->OnKey = [this] {
+        first->OnKey = nullptr;
+        box->Open();
+    };
+    Hold(Qt::Key_C);
+    EXPECT_EQ(box->control->Keys, "") << "the box that the press opened";
+    OnGui([this] { box->done(0); });
+
+    first->OnKey = [this] {
+        first->OnKey = nullptr;
+        box->Open();
+    };
+    Send(Qt::Key_D);
+    OnGui([this] { box->done(0); }); // As a click would answer it, before any repeat has come.
+    Send(Qt::Key_D, true);
+    EXPECT_EQ(first->Keys, "prrrppp") << "the control where it went down, once the box has closed";
+
+    Send(Qt::Key_D);
+    EXPECT_EQ(first->Keys, "prrrpppp") << "a new press";
+}
+
+TEST_F(InputRouting, TheControlsOfOneFlowPassAHeldKeyOnToEachOtherAcrossWindows) {
+    static const HeldKeyFlow flow;
+    Taker* inFlowPointer = nullptr;
+    OnGui([&] {
+        inFlowPointer = new Taker(window.get(), &flow);
+        inFlowPointer->show();
+    });
+    Taker& inFlow = *inFlowPointer;
+    MakeBox(&flow);
+    OnGui([&] { inFlow.setFocus(); });
+    inFlow.OnKey = [&] {
+        inFlow.OnKey = nullptr;
+        box->Open();
+    };
+    box->control->OnKey = [this] { box->done(0); };
+    Hold(Qt::Key_Return);
+    EXPECT_EQ(inFlow.Keys, "prr");
+    EXPECT_EQ(box->control->Keys, "r");
+
+    OnGui([this] { first->setFocus(); });
+    Send(Qt::Key_Return, true);
+    EXPECT_EQ(first->Keys, "") << "a control of no flow";
+}
+
+TEST_F(InputRouting, TheSecondClickOfADoubleClickActsOnlyWhereTheFirstDidAndOnlyIfNoWindowCameOrWent) {
+    // The box's button will lie here: 50 pixels below the middle of the window.
+    const QPoint underTheButton = window->geometry().center() + QPoint(0, 50);
+    DoubleClickAt(underTheButton);
+    EXPECT_EQ(first->DoubleClicks, 1);
+
+    MakeBox(nullptr);
+    const QPoint underTheBoxsControl = window->geometry().center() - QPoint(0, 50);
+    second->OnKey = [this] {
+        second->OnKey = nullptr;
+        box->Open();
+    };
+    DoubleClickAt(underTheBoxsControl);
+    ASSERT_EQ(FrontWindow(), box) << "the first click opened the box";
+    EXPECT_EQ(box->control->DoubleClicks, 0) << "the second click landed on a control of the box";
+    OnGui([this] { box->done(0); });
+
+    first->OnKey = [this] {
+        first->OnKey = nullptr;
+        box->Open();
+    };
+    DoubleClickAt(underTheButton);
+    ASSERT_EQ(FrontWindow(), box) << "the first click opened the box";
+    ASSERT_TRUE(box->yes->geometry().contains(box->mapFromGlobal(underTheButton)));
+    EXPECT_EQ(box->Yes, 0) << "the second click landed on its button";
+
+    DoubleClickAt(box->yes->mapToGlobal(box->yes->rect().center()));
+    EXPECT_EQ(box->Yes, 1) << "a double click on a button is one press";
+}
+
+} // namespace
+} // namespace velmora
