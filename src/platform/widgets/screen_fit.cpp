@@ -14,6 +14,8 @@ namespace {
 
 /// Below that nothing would be legible anyway.
 constexpr double SmallestScale = 0.25;
+/// Digits enough that Qt reads back the very scale that was worked out.
+constexpr int ScaleDigits = 12;
 
 /// What QT_SCALE_FACTOR asks of every screen, read as Qt reads it.
 double GlobalScale() {
@@ -55,7 +57,7 @@ std::unique_ptr<QApplication> MakeFittingApplication(int& argc, char** argv, QSi
         const double scale = FittingScale(leastSize, area, desktopScale);
         tooSmall = tooSmall || scale < desktopScale;
         scales << (byName ? screen->name() + '=' : QString()) +
-                      QString::number(scale / GlobalScale(), 'g', 12);
+                      QString::number(scale / GlobalScale(), 'g', ScaleDigits);
     }
     if (!tooSmall) {
         return application;
