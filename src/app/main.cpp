@@ -84,9 +84,9 @@ int Main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     PreferX11();
     const TerminationSignals termination;
-    const std::unique_ptr<QApplication> application = MakeFittingApplication(argc, argv, Stage::MinimumSize);
+    const auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setWindowIcon(QIcon(":/ICON"));
-    ApplyGameStyle();
+    ApplyGameStyle(ZoomForScreen(MainWindow::OpeningScreen(), Stage::MinimumSize));
     InputRouter input;
     KeyRepeatFilter keyRepeats;
     application->installEventFilter(&keyRepeats);

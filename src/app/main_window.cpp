@@ -28,6 +28,7 @@ MainWindow::MainWindow(GameFiles files, Dice& dice) : game_(std::move(files), di
     layout->setContentsMargins({});
     layout->addWidget(&stage_);
     RestorePlacement();
+    FollowScreens(*this);
 
     ConnectCore();
     ConnectMaze();
@@ -68,12 +69,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     emit Ended(SaveRosterFile(game_) ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+QScreen& MainWindow::OpeningScreen() {
+    QScreen* monitor = QGuiApplication::screenAt(LoadWindowPlacement().center());
+    return monitor ? *monitor : *QGuiApplication::primaryScreen();
+}
+
 void MainWindow::RestorePlacement() {
     const QRect placement = LoadWindowPlacement();
     // The monitor that the window was on may be gone.
-    QScreen* monitor = QGuiApplication::screenAt(placement.center());
-    QScreen& target = monitor ? *monitor : *screen();
-    PlaceOnScreen(*this, monitor ? placement : QRect(target.availableGeometry().topLeft(), placement.size()),
+    QScreen& target = OpeningScreen();
+    const bool there = target.geometry().contains(placement.center());
+    PlaceOnScreen(*this, there ? placement : QRect(target.availableGeometry().topLeft(), placement.size()),
                   target);
 }
 

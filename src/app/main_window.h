@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QScreen>
 #include <QWidget>
 
 #include "battle/ui/battle_screen.h"
@@ -35,6 +36,9 @@ class MainWindow : public QWidget {
 
 public:
     MainWindow(GameFiles files, Dice& dice);
+
+    /// Where the window will open: on the screen that it was last on, if that is still there.
+    static QScreen& OpeningScreen();
 
     Game& GetGame() { return game_; }
     Maze& GetMaze() { return maze_; }

@@ -6,6 +6,8 @@
 
 #include "core/rules/data_files.h"
 #include "maze/ui/automap_window.h"
+#include "platform/widgets/screen_fit.h"
+#include "platform/widgets/style.h"
 #include "support/window_test.h"
 
 namespace velmora {
@@ -54,42 +56,154 @@ TEST_F(Shell, ThePlacementIsStoredInTwipsUnlessMaximised) {
     EXPECT_EQ(storedHeight(), 10'500);
 }
 
-TEST_F(Shell, OnAScreenTooSmallForItEveryWindowShrinksWholeAndLiesInside) {
-    QScreen& small = *QGuiApplication::screens().at(1);
-    const QRect area = small.availableGeometry();
-    OnGui([&] { Window().move(area.topLeft() + QPoint(500, 300)); });
-    Restart();
-    ASSERT_EQ(Window().screen(), &small);
-    EXPECT_EQ(Window().size().expandedTo(Stage::MinimumSize), Window().size())
-        << "the same layout, drawn smaller";
-    EXPECT_LT(Window().devicePixelRatio(), 1.5);
-    EXPECT_TRUE(area.contains(Window().frameGeometry()));
+/// Starts the game again where the window is, at the zoom that the game takes on that screen.
+class SmallScreen : public WindowTest {
+protected:
+    void RestartOn(QScreen& screen) {
+        OnGui([&] { Window().move(screen.availableGeometry().topLeft() + QPoint(50, 30)); });
+        double zoom = 1;
+        OnGui([&] { zoom = ZoomForScreen(screen, Stage::MinimumSize); });
+        zoomed_.emplace(zoom);
+        Restart();
+    }
 
-    FormParty({"ながいながいなまえのせんし", "ながいながいなまえのとうぞく", "ながいながいなまえのそうりょ",
-               "ながいながいなまえのまどうし", "ながいながいなまえのきし", "ながいながいなまえのにんじゃ"});
+private:
+    std::optional<AtZoom> zoomed_;
+};
+
+TEST_F(SmallScreen, EveryWindowShrinksWholeAndLiesInside) {
     AddCharacter(game(), "まちびと");
-    struct Opening {
-        const char* Window;
-        std::function<void()> Open;
-        const char* ClosingKeys;
+    for (const int index : {1, 2}) {
+        QScreen& small = *QGuiApplication::screens().at(index);
+        const QRect area = small.availableGeometry();
+        RestartOn(small);
+        ASSERT_EQ(Window().screen(), &small);
+        EXPECT_GE(Window().devicePixelRatio(), 1);
+        EXPECT_LT(Window().minimumSize().height(), Stage::MinimumSize.height()) << "the same layout, smaller";
+        EXPECT_TRUE(area.contains(Window().frameGeometry())) << small.name().toStdString();
+
+        FormParty({"ながいながいなまえのせんし", "ながいながいなまえのとうぞく",
+                   "ながいながいなまえのそうりょ", "ながいながいなまえのまどうし", "ながいながいなまえのきし",
+                   "ながいながいなまえのにんじゃ"});
+        struct Opening {
+            const char* Window;
+            std::function<void()> Open;
+            const char* ClosingKeys;
+        };
+        const auto onGui = [](std::function<void()> job) { return [job] { OnGui(job); }; };
+        const auto pressing = [this](const char* keys) { return [this, keys] { Press(keys); }; };
+        Maze& maze = dynamic_cast<MainWindow&>(Window()).GetMaze();
+        for (const auto& [name, open, closingKeys] : {
+                 Opening{"dlgInpBox", onGui([&] { game().Ui.ShowMessageBox(std::string(200, 'w')); }), " "},
+                 Opening{"frmSelectBox", onGui([&] { game().Ui.SelectPartyMember(ItemPreview::Shown); }),
+                         "\b"},
+                 Opening{"frmCharacterList", onGui([&] { game().Ui.PickCharacter(PickAny); }), "r"},
+                 Opening{"fdlgRank", pressing("ih"), "\bc"},
+                 Opening{"dfrmStatus", pressing("k6"), "l\b"},
+                 Opening{"frmAutoMap", onGui([&] { AutoMapWindow(game(), maze, &Window()).ShowAutoMap(); }),
+                         "\b"},
+             }) {
+            open();
+            ASSERT_EQ(TopWindow().objectName(), name);
+            EXPECT_EQ(TopWindow().screen(), &small) << name;
+            EXPECT_TRUE(area.contains(TopWindow().frameGeometry()))
+                << name << " on " << small.name().toStdString() << ": " << TopWindow().frameGeometry().x()
+                << "," << TopWindow().frameGeometry().y() << " " << TopWindow().frameGeometry().width() << "×"
+                << TopWindow().frameGeometry().height() << " in " << area.x() << "," << area.y() << " "
+                << area.width() << "×" << area.height();
+            Press(closingKeys);
+        }
+    }
+}
+
+/// Whether any pixel in the box is lighter than the paper.
+bool HasInk(const QImage& image, const QRect& box) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (qGray(image.pixel(x, y)) > qGray(PaperColor.rgb())) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// How much of the line from one point to the other, across or down, is lighter than the paper.
+double InkedShare(const QImage& image, QPoint from, QPoint to) {
+    int inked = 0;
+    int all = 0;
+    for (int y = from.y(); y <= to.y(); ++y) {
+        for (int x = from.x(); x <= to.x(); ++x) {
+            inked += qGray(image.pixel(x, y)) > qGray(PaperColor.rgb()) ? 1 : 0;
+            ++all;
+        }
+    }
+    return static_cast<double>(inked) / all;
+}
+
+/// What is painted of a frame and of a list in the window: the frame's four sides, and which of so many
+/// lines of the list have ink on them.
+struct Painted {
+    std::array<double, 4> Sides; ///< Top, bottom, left, right.
+    std::vector<bool> Rows;
+};
+
+Painted PaintedIn(QWidget& window, const char* frameName, const char* listName, int lines) {
+    const QImage image = window.grab().toImage();
+    const auto* frame = window.findChild<QWidget*>(frameName);
+    const auto* list = window.findChild<QWidget*>(listName);
+    // The border runs round the frame inside a gap of 2 pixels at 100%, and its top through the caption.
+    const QRect box = QRect(frame->mapTo(&window, QPoint()), frame->size())
+                          .adjusted(Zoomed(2), LineHeight() / 2, -Zoomed(2), -Zoomed(2));
+    Painted painted{.Sides = {InkedShare(image, box.topLeft(), box.topRight()),
+                              InkedShare(image, box.bottomLeft(), box.bottomRight()),
+                              InkedShare(image, box.topLeft(), box.bottomLeft()),
+                              InkedShare(image, box.topRight(), box.bottomRight())}};
+    const QRect rows(list->mapTo(&window, QPoint()), list->size());
+    for (int line = 0; line < lines; ++line) {
+        const QRect row(rows.topLeft() + QPoint(0, line * LineHeight()), QSize(rows.width(), LineHeight()));
+        painted.Rows.push_back(HasInk(image, row.intersected(rows)));
+    }
+    return painted;
+}
+
+TEST_F(SmallScreen, OnANetbookTheTownIsPaintedWholeAtItsPlacesScaledDown) {
+    FormParty({"ながいながいなまえのせんし", "とうぞく"});
+    const auto placeOf = [this](const char* name) {
+        const auto* control = Window().findChild<QWidget*>(name);
+        return QRectF(control->mapTo(&Window(), QPoint()), control->size());
     };
-    const auto onGui = [](std::function<void()> job) { return [job] { OnGui(job); }; };
-    const auto pressing = [this](const char* keys) { return [this, keys] { Press(keys); }; };
-    Maze& maze = dynamic_cast<MainWindow&>(Window()).GetMaze();
-    for (const auto& [name, open, closingKeys] : {
-             Opening{"dlgInpBox", onGui([&] { game().Ui.ShowMessageBox(std::string(200, 'w')); }), " "},
-             Opening{"frmSelectBox", onGui([&] { game().Ui.SelectPartyMember(ItemPreview::Shown); }), "\b"},
-             Opening{"frmCharacterList", onGui([&] { game().Ui.PickCharacter(PickAny); }), "r"},
-             Opening{"fdlgRank", pressing("ih"), "\bc"},
-             Opening{"dfrmStatus", pressing("k6"), "l\b"},
-             Opening{"frmAutoMap", onGui([&] { AutoMapWindow(game(), maze, &Window()).ShowAutoMap(); }),
-                     "\b"},
-         }) {
-        open();
-        ASSERT_EQ(TopWindow().objectName(), name);
-        EXPECT_EQ(TopWindow().screen(), &small) << name;
-        EXPECT_TRUE(area.contains(TopWindow().frameGeometry())) << name;
-        Press(closingKeys);
+    const Painted roomy = PaintedIn(Window(), "fraVethrandel", "lstVethrandel", 8);
+    const QRectF menuAt100 = placeOf("fraVethrandel");
+    const QRectF panelAt100 = placeOf("fraParty");
+    const QSize sizeAt100 = Window().size();
+
+    QScreen& netbook = *QGuiApplication::screens().at(2);
+    RestartOn(netbook);
+    FormParty({"ながいながいなまえのせんし", "とうぞく"});
+    ASSERT_LT(Zoom(), 0.95);
+    EXPECT_TRUE(netbook.availableGeometry().contains(Window().frameGeometry()));
+    const Painted small = PaintedIn(Window(), "fraVethrandel", "lstVethrandel", 8);
+    EXPECT_EQ(small.Rows, roomy.Rows) << "six rows and nothing under them";
+    EXPECT_THAT(roomy.Rows, ElementsAre(true, true, true, true, true, true, false, false));
+    for (std::size_t side = 0; side < small.Sides.size(); ++side) {
+        EXPECT_GT(small.Sides.at(side), roomy.Sides.at(side) - 0.05) << "side " << side;
+    }
+    // In the same places, for the window's size.
+    const auto centreOf = [](const QRectF& place, QSizeF window) {
+        return QPointF(place.center().x() / window.width(), place.center().y() / window.height());
+    };
+    for (const auto& [name, at100] :
+         {std::pair{"fraVethrandel", menuAt100}, std::pair{"fraParty", panelAt100}}) {
+        const QPointF expected = centreOf(at100, sizeAt100);
+        const QPointF centre = centreOf(placeOf(name), Window().size());
+        EXPECT_NEAR(centre.x(), expected.x(), 0.03) << name;
+        EXPECT_NEAR(centre.y(), expected.y(), 0.03) << name;
+    }
+    const Painted panel = PaintedIn(Window(), "fraParty", "lstParty", 6);
+    EXPECT_THAT(panel.Rows, ElementsAre(true, true, false, false, false, false)) << "the two members";
+    for (const double side : panel.Sides) {
+        EXPECT_GT(side, 0.9);
     }
 }
 

@@ -8,9 +8,7 @@
 #include <QApplication>
 #include <QSemaphore>
 
-#include "core/ui/stage.h"
 #include "platform/widgets/input_router.h"
-#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/style.h"
 #include "support/rules_test.h"
 
@@ -65,6 +63,14 @@ void OnGui(std::function<void()> job) {
     Turns::Get().WaitForWindows();
 }
 
+AtZoom::AtZoom(double zoom) {
+    OnGui([zoom] { ApplyGameStyle(zoom); });
+}
+
+AtZoom::~AtZoom() {
+    OnGui([] { ApplyGameStyle(); });
+}
+
 } // namespace velmora
 
 int main(int argc, char** argv) {
@@ -76,7 +82,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", settings.Path().c_str());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_TEST_SCREEN);
     qputenv("QT_NO_GLIB", "1");
-    const auto application = MakeFittingApplication(argc, argv, Stage::MinimumSize);
+    const auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyGameStyle();
     InputRouter input;

@@ -14,4 +14,13 @@ namespace velmora {
 /// job is done or because it has opened a modal window.
 void OnGui(std::function<void()> job);
 
+/// Lays out the windows made while it lives at another zoom, as the game would on a screen of some size.
+class AtZoom {
+public:
+    explicit AtZoom(double zoom);
+    ~AtZoom();
+    AtZoom(const AtZoom&) = delete;
+    AtZoom& operator=(const AtZoom&) = delete;
+};
+
 } // namespace velmora

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int BackRowValue = 0;
 constexpr int VisibleRows = 16;
-constexpr int ListWidth = 45 * CharWidth;
+constexpr int ListColumns = 45;
 
 } // namespace
 
@@ -18,7 +18,7 @@ CharacterPicker::CharacterPicker(Game& game, QWidget* mainWindow)
     : ModalWindow("frmCharacterList", mainWindow, Border::TitleBar), game_(game) {
     setWindowTitle("キャラクター");
     (new QVBoxLayout(this))->addWidget(lstCharacter);
-    lstCharacter->setFixedWidth(ListWidth);
+    lstCharacter->setFixedWidth(ListColumns * CharWidth());
     lstCharacter->SetHeightInRows(VisibleRows);
 
     connect(lstCharacter, &ListBox::Chosen, this, &CharacterPicker::PickRow);

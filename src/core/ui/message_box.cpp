@@ -10,7 +10,8 @@ namespace {
 
 /// The box grows for a message that needs more.
 constexpr QSize UsualSize{552, 209};
-constexpr int WidestMessage = 50 * CharWidth;
+constexpr int WidestMessage = 50; ///< Full-width characters.
+constexpr int Gap = 8;
 
 } // namespace
 
@@ -56,25 +57,25 @@ void MessageBox::keyPressEvent(QKeyEvent* event) {
 
 void MessageBox::LayOut() {
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(2 * CharWidth);
+    buttons->setSpacing(2 * CharWidth());
     buttons->addStretch();
     buttons->addWidget(lblYes);
     buttons->addWidget(lblNo);
     buttons->addStretch();
 
     QVBoxLayout& contents = fraInpBox->Contents();
-    contents.setContentsMargins(2 * CharWidth, LineHeight + 8, 2 * CharWidth, LineHeight);
-    contents.setSpacing(8);
+    contents.setContentsMargins(2 * CharWidth(), LineHeight() + Zoomed(Gap), 2 * CharWidth(), LineHeight());
+    contents.setSpacing(Zoomed(Gap));
     contents.addStretch();
     contents.addWidget(lblMsg, 0, Qt::AlignHCenter);
     contents.addStretch();
     contents.addWidget(txtMsg);
     contents.addLayout(buttons);
-    lblMsg->setMaximumWidth(WidestMessage);
-    fraInpBox->setMinimumSize(UsualSize);
+    lblMsg->setMaximumWidth(WidestMessage * CharWidth());
+    fraInpBox->setMinimumSize(Zoomed(UsualSize));
 
     auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(4, 0, 4, 4);
+    window->setContentsMargins(Zoomed(QMargins(4, 0, 4, 4)));
     window->addWidget(fraInpBox);
 }
 

@@ -9,7 +9,11 @@
 namespace velmora {
 namespace {
 
-constexpr int NameWidth = 17 * CharWidth;
+constexpr int NameColumns = 17;
+
+int NameWidth() {
+    return NameColumns * CharWidth();
+}
 
 QVBoxLayout& AddHeadedColumn(QHBoxLayout& columns, Label* heading, int width) {
     heading->SetColor(DimInkColor);
@@ -25,13 +29,13 @@ QVBoxLayout& AddHeadedColumn(QHBoxLayout& columns, Label* heading, int width) {
 
 PartyPanel::PartyPanel(Game& game, QWidget* parent) : Frame("fraParty", parent), game_(game) {
     auto* columns = new QHBoxLayout;
-    columns->setSpacing(CharWidth);
+    columns->setSpacing(CharWidth());
     Contents().addLayout(columns);
-    Contents().setContentsMargins(CharWidth / 2, CharWidth, CharWidth, CharWidth / 2);
-    AddHeadedColumn(*columns, new Label("Label3", this, "　　Ｎａｍｅ"), NameWidth).addWidget(lstParty);
+    Contents().setContentsMargins(CharWidth() / 2, CharWidth(), CharWidth(), CharWidth() / 2);
+    AddHeadedColumn(*columns, new Label("Label3", this, "　　Ｎａｍｅ"), NameWidth()).addWidget(lstParty);
     lstParty->SetHeightInRows(MaxPartySize);
     lstParty->HideIdleSelection();
-    lstParty->setFixedWidth(NameWidth);
+    lstParty->setFixedWidth(NameWidth());
     lblClass = AddColumn(*columns, "lblClass", "Ｃｌａｓｓ", 5, Qt::AlignLeft);
     lblAC = AddColumn(*columns, "lblAC", "Ａ．Ｃ", 4, Qt::AlignRight);
     lblHP = AddColumn(*columns, "lblHP", "Ｈ．Ｐ", 7, Qt::AlignRight);
@@ -81,12 +85,12 @@ void PartyPanel::SetHitPointsText(int position, const std::string& text) {
 
 PartyPanel::Column PartyPanel::AddColumn(QHBoxLayout& columns, const char* name, const std::string& heading,
                                          int characters, Qt::Alignment alignment) {
-    const int width = characters * CharWidth;
+    const int width = characters * CharWidth();
     QVBoxLayout& column = AddHeadedColumn(columns, new Label("Label3", this, heading, alignment), width);
     Column labels{};
     for (Label*& label : labels) {
         label = new Label(name, this, "", alignment);
-        label->setFixedSize(width, LineHeight);
+        label->setFixedSize(width, LineHeight());
         column.addWidget(label);
     }
     return labels;
@@ -97,7 +101,7 @@ void PartyPanel::LayOutCancelHint() {
     lblCancel->SetColor(DimInkColor);
     lblCancel->setAutoFillBackground(true);
     lblCancel->adjustSize();
-    lblCancel->move(NameWidth + CharWidth - lblCancel->width(), 0);
+    lblCancel->move(NameWidth() + CharWidth() - lblCancel->width(), 0);
     lblCancel->raise();
     lblCancel->hide();
 }

@@ -13,7 +13,7 @@ namespace velmora {
 ReorderFrame::ReorderFrame(Game& game, QWidget* parent)
     : Frame("fraReorder", parent, "再　編　成"), game_(game) {
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(CharWidth);
+    buttons->setSpacing(CharWidth());
     const auto addButton = [&](const char* name, const char* caption, Qt::Key key) {
         auto* button = new Button(name, this, caption);
         buttons->addWidget(button);
@@ -22,7 +22,7 @@ ReorderFrame::ReorderFrame(Game& game, QWidget* parent)
     addButton("lblUp", "↑&F)前へ", Qt::Key_F);
     addButton("lblDown", "↓&B)後ろへ", Qt::Key_B);
     addButton("lblOk", " &O)K", Qt::Key_O);
-    Contents().setSpacing(LineHeight / 2);
+    Contents().setSpacing(LineHeight() / 2);
     Contents().addLayout(buttons);
 
     lstReorder->SetHeightInRows(MaxPartySize);

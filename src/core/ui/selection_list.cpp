@@ -10,22 +10,23 @@ namespace velmora {
 namespace {
 
 constexpr int NarrowestList = 261;
-constexpr int WidestList = 28 * CharWidth;
-constexpr int PreviewWidth = 22 * CharWidth;
+constexpr int WidestListColumns = 28;
+constexpr int PreviewColumns = 22;
+constexpr int Gap = 8;
 
 } // namespace
 
 SelectionList::SelectionList(const Game& game, QWidget* mainWindow)
     : ModalWindow("frmSelectBox", mainWindow), game_(game) {
     auto* frames = new QHBoxLayout(this);
-    frames->setContentsMargins(4, 0, 4, 4);
+    frames->setContentsMargins(Zoomed(QMargins(4, 0, 4, 4)));
     for (Frame* frame : {fraClassChange, Frame1}) {
-        frame->Contents().setSpacing(8);
+        frame->Contents().setSpacing(Zoomed(Gap));
         frames->addWidget(frame);
     }
-    fraClassChange->setMinimumWidth(NarrowestList);
-    fraClassChange->setMaximumWidth(WidestList);
-    Frame1->setFixedWidth(PreviewWidth);
+    fraClassChange->setMinimumWidth(Zoomed(NarrowestList));
+    fraClassChange->setMaximumWidth(WidestListColumns * CharWidth());
+    Frame1->setFixedWidth(PreviewColumns * CharWidth());
     lst->SetHeightInRows(ItemSlotCount);
     lstItem->SetHeightInRows(ItemSlotCount);
     lbl->SetColor(DimInkColor);

@@ -2,11 +2,12 @@
 
 #include "core/ui/screen.h"
 #include "platform/widgets/scale_layout.h"
+#include "platform/widgets/style.h"
 
 namespace velmora {
 
 Stage::Stage(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-    setMinimumSize(MinimumSize);
+    setMinimumSize(Zoomed(MinimumSize));
     // Low enough to clear the maze's help line at its tallest.
     (new ScaleLayout(this, fraParty->height()))->Place(fraReorder, {.Left = 0.2, .Top = 0.22, .Width = 0.6});
 }

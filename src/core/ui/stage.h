@@ -17,7 +17,7 @@ class Stage : public QWidget {
     Q_OBJECT
 
 public:
-    /// Every screen is laid out to fit this.
+    /// Every screen is laid out to fit this, at 100%; the stage is never smaller than this at the zoom.
     static constexpr QSize MinimumSize{880, 660};
 
     Stage(Game& game, QWidget* parent);

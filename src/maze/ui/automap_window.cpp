@@ -1,5 +1,8 @@
 #include "maze/ui/automap_window.h"
 
+#include <algorithm>
+
+#include <QImage>
 #include <QPainter>
 
 #include "maze/rules/automap.h"
@@ -23,7 +26,8 @@ constexpr int CellSize = 10;
 constexpr std::array DoorTickOffsets{4, 6};
 constexpr int DoorTickLength = 3;
 
-/// One side of a cell: where it starts from the cell's corner, which way it runs, and which way is inside.
+/// One side of a cell: where it starts from the cell's corner, in cells, which way it runs, and which way is
+/// inside.
 struct CellSide {
     Side Which;
     QPoint Start;
@@ -32,64 +36,92 @@ struct CellSide {
 };
 constexpr std::array CellSides{
     CellSide{.Which = SideNorth, .Start = {0, 0}, .Along = {1, 0}, .Inward = {0, 1}},
-    CellSide{.Which = SideEast, .Start = {CellSize, 0}, .Along = {0, 1}, .Inward = {-1, 0}},
-    CellSide{.Which = SideSouth, .Start = {0, CellSize}, .Along = {1, 0}, .Inward = {0, -1}},
+    CellSide{.Which = SideEast, .Start = {1, 0}, .Along = {0, 1}, .Inward = {-1, 0}},
+    CellSide{.Which = SideSouth, .Start = {0, 1}, .Along = {1, 0}, .Inward = {0, -1}},
     CellSide{.Which = SideWest, .Start = {0, 0}, .Along = {0, 1}, .Inward = {1, 0}},
 };
 
-QRect CellOf(Square square) {
-    return {GridCorner + QPoint(square.X, square.Y) * CellSize, QSize(CellSize, CellSize)};
-}
+/// The map in whole pixels of the screen: every cell is as many pixels as every other, and every line is as
+/// wide as every other, so that a dotted outline stays dotted and no line looks like a wall at any scale.
+class MapPixels {
+public:
+    /// Screen pixels to a pixel of the map at 100%.
+    explicit MapPixels(double scale)
+        : scale_(scale),
+          cell_(std::max(qRound(CellSize * scale), 1)),
+          line_(std::max(static_cast<int>(scale), 1)) {}
 
-void DrawRulers(QPainter& painter) {
-    painter.setFont(GameFont(RulerPoints, Typeface::ProportionalGothic));
+    double Scale() const { return scale_; }
+    int Line() const { return line_; }
+    int Length(int pixels) const { return std::max(qRound(pixels * scale_), 1); }
+    /// So far along a cell's side as the pixels are along one at 100%.
+    int AlongCell(int pixels) const { return qRound(pixels * cell_ / static_cast<double>(CellSize)); }
+
+    QRect CellOf(Square square) const {
+        const QPoint corner(Length(GridCorner.x()), Length(GridCorner.y()));
+        return {corner + QPoint(square.X, square.Y) * cell_, QSize(cell_, cell_)};
+    }
+
+private:
+    double scale_;
+    int cell_;
+    int line_;
+};
+
+void DrawRulers(QPainter& painter, const MapPixels& map) {
+    painter.setFont(GameFont(RulerPoints * map.Scale() / Zoom(), Typeface::ProportionalGothic));
     painter.setPen(InkColor);
+    const int gap = map.Line();
     for (int x = 0; x < FloorWidth; ++x) {
         // Narrower than the cell, so that numbers of two digits do not run together.
-        DrawFittedText(painter, CellOf({x, -1}).adjusted(1, 0, -1, 0), QString::number(x), Qt::AlignHCenter);
+        DrawFittedText(painter, map.CellOf({x, -1}).adjusted(gap, 0, -gap, 0), QString::number(x),
+                       Qt::AlignHCenter);
     }
     for (int y = 0; y < FloorHeight; ++y) {
-        DrawFittedText(painter, {0, CellOf({0, y}).top(), GridCorner.x(), CellSize}, QString::number(y),
+        const QRect cell = map.CellOf({0, y});
+        DrawFittedText(painter, {0, cell.top(), cell.left(), cell.height()}, QString::number(y),
                        Qt::AlignHCenter);
     }
 }
 
-void DrawSide(QPainter& painter, QPoint corner, const CellSide& side, bool hasDoor) {
-    const QPoint start = corner + side.Start;
-    painter.drawLine(start, start + side.Along * CellSize);
+void DrawSide(QPainter& painter, const MapPixels& map, const QRect& cell, const CellSide& side,
+              bool hasDoor) {
+    const int length = cell.width();
+    const QPoint start = cell.topLeft() + side.Start * length;
+    painter.drawLine(start, start + side.Along * length);
     if (hasDoor) {
         for (const int offset : DoorTickOffsets) {
-            const QPoint foot = start + side.Along * offset;
-            painter.drawLine(foot, foot + side.Inward * DoorTickLength);
+            const QPoint foot = start + side.Along * map.AlongCell(offset);
+            painter.drawLine(foot, foot + side.Inward * map.AlongCell(DoorTickLength));
         }
     }
 }
 
-void DrawSquare(QPainter& painter, const Floor& floor, Square square) {
-    const QRect cell = CellOf(square);
+void DrawSquare(QPainter& painter, const MapPixels& map, const Floor& floor, Square square) {
+    const QRect cell = map.CellOf(square);
     if (!floor.Explored[square]) {
-        painter.setPen(QPen(PaperColor, 1, Qt::DotLine));
+        painter.setPen(QPen(PaperColor, map.Line(), Qt::DotLine));
         painter.drawRect(cell);
         return;
     }
-    painter.setPen(InkColor);
+    painter.setPen(QPen(InkColor, map.Line()));
     painter.drawRect(cell);
-    painter.setPen(PaperColor);
+    painter.setPen(QPen(PaperColor, map.Line()));
     for (const CellSide& side : CellSides) {
         if (floor.MazeWalls[square].Has(side.Which)) {
-            DrawSide(painter, cell.topLeft(), side, floor.MazeDoors[square].Has(side.Which));
+            DrawSide(painter, map, cell, side, floor.MazeDoors[square].Has(side.Which));
         }
     }
 }
 
-void DrawMarks(QPainter& painter, const Game& game, const Floor& floor) {
-    painter.setPen(PaperColor);
+void DrawMarks(QPainter& painter, const MapPixels& map, const Game& game, const Floor& floor) {
+    painter.setPen(QPen(PaperColor, map.Line()));
     painter.setBrush(MarkColor);
-    painter.drawEllipse(CellOf(PartySquare(game)));
+    painter.drawEllipse(map.CellOf(PartySquare(game)));
 
     painter.setPen(MarkColor);
     const auto drawStairs = [&](Square square, const QString& letter) {
-        painter.drawText(CellOf(square), Qt::AlignCenter | Qt::TextDontClip, letter);
+        painter.drawText(map.CellOf(square), Qt::AlignCenter | Qt::TextDontClip, letter);
     };
     if (floor.UpStairsFound) {
         drawStairs(floor.UpStairs, "Ｕ");
@@ -99,21 +131,21 @@ void DrawMarks(QPainter& painter, const Game& game, const Floor& floor) {
     }
 }
 
-void DrawAutoMap(QPainter& painter, const Game& game, const Floor& floor) {
-    painter.fillRect(QRect({}, WindowSize), MapPaperColor);
-    DrawRulers(painter);
+void DrawAutoMap(QPainter& painter, const MapPixels& map, const Game& game, const Floor& floor) {
+    painter.fillRect(painter.window(), MapPaperColor);
+    DrawRulers(painter, map);
     for (const Square square : AllSquares) {
-        DrawSquare(painter, floor, square);
+        DrawSquare(painter, map, floor, square);
     }
 
-    QFont bold = GameFont(HeaderPoints, Typeface::ProportionalGothic);
+    QFont bold = GameFont(HeaderPoints * map.Scale() / Zoom(), Typeface::ProportionalGothic);
     bold.setBold(true);
     painter.setFont(bold);
-    DrawMarks(painter, game, floor);
+    DrawMarks(painter, map, game, floor);
 
     painter.setPen(InkColor);
-    const QRect header(HeaderMargin, HeaderMargin, WindowSize.width() - 2 * HeaderMargin,
-                       painter.fontMetrics().height());
+    const int margin = map.Length(HeaderMargin);
+    const QRect header(margin, margin, painter.window().width() - 2 * margin, painter.fontMetrics().height());
     DrawFittedText(painter, header, ToQt(AutoMapHeader(game, floor)));
 }
 
@@ -121,7 +153,7 @@ void DrawAutoMap(QPainter& painter, const Game& game, const Floor& floor) {
 
 AutoMapWindow::AutoMapWindow(const Game& game, const Floor& floor, QWidget* mainWindow)
     : ModalWindow("frmAutoMap", mainWindow), game_(game), floor_(floor) {
-    setFixedSize(WindowSize);
+    setFixedSize(Zoomed(WindowSize));
 }
 
 void AutoMapWindow::keyPressEvent(QKeyEvent* event) {
@@ -137,8 +169,15 @@ void AutoMapWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void AutoMapWindow::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    DrawAutoMap(painter, game_, floor_);
+    // Drawn in the screen's own pixels and put on the window as it is.
+    const double ratio = devicePixelRatioF();
+    QImage map((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    {
+        QPainter mapPainter(&map);
+        DrawAutoMap(mapPainter, MapPixels(Zoom() * ratio), game_, floor_);
+    }
+    map.setDevicePixelRatio(ratio);
+    QPainter(this).drawImage(QPoint(), map);
 }
 
 } // namespace velmora

@@ -15,7 +15,8 @@ Button::Button(const char* name, QWidget* parent, std::string_view caption) : QA
 }
 
 QSize Button::sizeHint() const {
-    return {fontMetrics().size(Qt::TextShowMnemonic, text()).width() + CharWidth * 3 / 2, LineHeight * 3 / 2};
+    return {fontMetrics().size(Qt::TextShowMnemonic, text()).width() + CharWidth() * 3 / 2,
+            LineHeight() * 3 / 2};
 }
 
 void Button::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -24,9 +25,8 @@ void Button::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void Button::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.setPen(DimInkColor);
-    painter.setBrush(isDown() ? InkColor : PaperColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), isDown() ? InkColor : PaperColor);
+    DrawBorder(painter, rect(), DimInkColor);
     painter.setPen(isDown() ? PaperColor : InkColor);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }

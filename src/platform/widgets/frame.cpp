@@ -19,7 +19,8 @@ Frame::Frame(const char* name, QWidget* parent, std::string caption)
     : QWidget(parent), caption_(std::move(caption)) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    contents_->setContentsMargins(Margin, LineHeight + BorderInset, Margin, Margin);
+    contents_->setContentsMargins(Zoomed(Margin), LineHeight() + Zoomed(BorderInset), Zoomed(Margin),
+                                  Zoomed(Margin));
     contents_->setSpacing(0);
 }
 
@@ -31,15 +32,16 @@ void Frame::SetCaption(std::string caption) {
 void Frame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), PaperColor);
-    painter.setPen(DimInkColor);
-    painter.drawRect(rect().adjusted(BorderInset, LineHeight / 2, -BorderInset - 1, -BorderInset - 1));
+    const int inset = Zoomed(BorderInset);
+    DrawBorder(painter, rect().adjusted(inset, LineHeight() / 2, -inset, -inset), DimInkColor);
     if (caption_.empty()) {
         return;
     }
     const QString caption = ToQt(caption_);
-    const int captionWidth = std::min(fontMetrics().horizontalAdvance(caption), width() - 2 * CaptionIndent);
-    const QRect box(CaptionIndent, 0, captionWidth, LineHeight);
-    painter.fillRect(box.adjusted(-CaptionGap, 0, CaptionGap, 0), PaperColor);
+    const int indent = Zoomed(CaptionIndent);
+    const int captionWidth = std::min(fontMetrics().horizontalAdvance(caption), width() - 2 * indent);
+    const QRect box(indent, 0, captionWidth, LineHeight());
+    painter.fillRect(box.adjusted(-Zoomed(CaptionGap), 0, Zoomed(CaptionGap), 0), PaperColor);
     painter.setPen(InkColor);
     DrawFittedText(painter, box, caption);
 }

@@ -57,7 +57,7 @@ void Label::mousePressEvent(QMouseEvent* event) {
 }
 
 int Label::LineSpacing() const {
-    return font().pixelSize() * LineHeight / CharWidth;
+    return qRound(font().pixelSize() * (static_cast<double>(LineHeight()) / CharWidth()));
 }
 
 } // namespace velmora

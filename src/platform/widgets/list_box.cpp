@@ -45,7 +45,7 @@ void ListBox::RemoveRow(int row) {
 }
 
 QRect ListBox::RowRect(int row) const {
-    return {0, (row - verticalScrollBar()->value()) * LineHeight, viewport()->width(), LineHeight};
+    return {0, (row - verticalScrollBar()->value()) * LineHeight(), viewport()->width(), LineHeight()};
 }
 
 void ListBox::SelectRow(int row) {
@@ -96,11 +96,12 @@ QSize ListBox::sizeHint() const {
     }
     const int scrollBar =
         RowCount() > heightInRows_.value_or(RowCount()) ? verticalScrollBar()->sizeHint().width() : 0;
-    return {width + 2 * TextInset + scrollBar, heightInRows_.value_or(std::max(RowCount(), 1)) * LineHeight};
+    return {width + 2 * Zoomed(TextInset) + scrollBar,
+            heightInRows_.value_or(std::max(RowCount(), 1)) * LineHeight()};
 }
 
 QSize ListBox::minimumSizeHint() const {
-    return {0, LineHeight};
+    return {0, LineHeight()};
 }
 
 void ListBox::HandleKey(Qt::Key key) {
@@ -161,11 +162,11 @@ void ListBox::paintEvent(QPaintEvent* /*event*/) {
         if (lit) {
             painter.fillRect(box, InkColor);
         } else if (row == selected_ && outlinesIdleSelection_) {
-            painter.setPen(DimInkColor);
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
+            DrawBorder(painter, box, DimInkColor);
         }
         painter.setPen(lit ? PaperColor : InkColor);
-        DrawFittedText(painter, box.adjusted(TextInset, 0, -TextInset, 0), ToQt(CaptionAt(row)));
+        DrawFittedText(painter, box.adjusted(Zoomed(TextInset), 0, -Zoomed(TextInset), 0),
+                       ToQt(CaptionAt(row)));
     }
 }
 
@@ -185,13 +186,13 @@ std::optional<int> ListBox::RowMeantBy(const QMouseEvent& press) const {
 
 /// Only whole rows are painted, so the strip below the last of them is no row.
 std::optional<int> ListBox::RowAt(QPoint point) const {
-    const int line = point.y() / LineHeight;
+    const int line = point.y() / LineHeight();
     const int row = verticalScrollBar()->value() + line;
     return point.y() >= 0 && line < RowsPerPage() && row < RowCount() ? std::optional(row) : std::nullopt;
 }
 
 int ListBox::RowsPerPage() const {
-    return std::max(viewport()->height() / LineHeight, 1);
+    return std::max(viewport()->height() / LineHeight(), 1);
 }
 
 void ListBox::RowsChanged() {

@@ -1,9 +1,13 @@
 #include "platform/widgets/screen_fit.h"
 
 #include <algorithm>
+#include <chrono>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
-#include <QStringList>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,59 +16,63 @@
 namespace velmora {
 namespace {
 
-/// Below that nothing would be legible anyway.
-constexpr double SmallestScale = 0.25;
-/// Digits enough that Qt reads back the very scale that was worked out.
-constexpr int ScaleDigits = 12;
+using namespace std::chrono_literals;
 
-/// What QT_SCALE_FACTOR asks of every screen, read as Qt reads it.
-double GlobalScale() {
-    bool valid = false;
-    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
-    return valid && scale > 0 ? scale : 1;
+/// A desktop's frame is smaller than this, so where the least size fits with it, the frame need not be read.
+constexpr QMargins LargestFrame = FrameRoom * 2;
+/// How long a desktop may take to frame a window. One that takes longer is taken to have FrameRoom.
+constexpr std::chrono::milliseconds LongestFraming = 1s;
+constexpr std::chrono::milliseconds FramingPoll = 5ms;
+/// How long a window must stay on a screen before it is fitted to it, so that it is not pulled about while
+/// the player drags it across.
+constexpr std::chrono::milliseconds RestOnScreen = 300ms;
+
+bool Fits(QSize size, QMargins frame, QSize area) {
+    const QSize outside = size.grownBy(frame);
+    return outside.width() <= area.width() && outside.height() <= area.height();
+}
+
+/// Shows a window framed like the game's for a moment, off the area where it could be seen if the desktop
+/// lets it, and reads its frame.
+QMargins ReadDesktopFrame(QScreen& screen) {
+    QWidget probe(nullptr, Qt::Window);
+    probe.setAttribute(Qt::WA_QuitOnClose, false);
+    probe.setWindowOpacity(0);
+    probe.setScreen(&screen);
+    probe.setGeometry(QRect(screen.availableGeometry().topLeft(), QSize(1, 1)));
+    probe.show();
+    QElapsedTimer waited;
+    waited.start();
+    QMargins frame;
+    while (frame.isNull() && waited.elapsed() < LongestFraming.count()) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        frame = probe.windowHandle()->frameMargins();
+        if (frame.isNull()) {
+            QThread::msleep(FramingPoll.count());
+        }
+    }
+    probe.hide();
+    return frame.isNull() ? FrameRoom : frame;
 }
 
 } // namespace
 
-double FittingScale(QSize leastSize, QSize area, double desktopScale) {
-    const auto along = [&](int room, int frame, int least) { return (room - desktopScale * frame) / least; };
-    const double across = along(area.width(), FrameRoom.left() + FrameRoom.right(), leastSize.width());
-    const double down = along(area.height(), FrameRoom.top() + FrameRoom.bottom(), leastSize.height());
-    return std::max(std::min({desktopScale, across, down}), std::min(desktopScale, SmallestScale));
+double FittingZoom(QSize leastSize, QSize area, QMargins frame) {
+    const auto along = [](int room, int frameLength, int least) {
+        return static_cast<double>(room - frameLength) / least;
+    };
+    const double across = along(area.width(), frame.left() + frame.right(), leastSize.width());
+    const double down = along(area.height(), frame.top() + frame.bottom(), leastSize.height());
+    return std::clamp(std::min(across, down), SmallestZoom, 1.0);
 }
 
-std::unique_ptr<QApplication> MakeFittingApplication(int& argc, char** argv, QSize leastSize) {
-    auto application = std::make_unique<QApplication>(argc, argv);
-    // There the screen's scale is partly the compositor's, which Qt does not let a program see apart.
-    if (IsOnWayland()) {
-        return application;
+double ZoomForScreen(QScreen& screen, QSize leastSize) {
+    const QSize area = screen.availableGeometry().size();
+    if (Fits(leastSize, LargestFrame, area)) {
+        return 1;
     }
-    // Qt takes a scale for each screen only as it starts, from the same variable as a player would set, and
-    // multiplies it by QT_SCALE_FACTOR. By name, a screen keeps its scale if it is unplugged and comes back.
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    QStringList names;
-    for (const QScreen* screen : screens) {
-        names << screen->name();
-    }
-    const bool byName = names.removeDuplicates() == 0 && std::ranges::none_of(names, [](const QString& name) {
-                            return name.isEmpty() || name.contains('=') || name.contains(';');
-                        });
-    QStringList scales;
-    bool tooSmall = false;
-    for (const QScreen* screen : screens) {
-        const double desktopScale = screen->devicePixelRatio();
-        const QSize area = screen->availableGeometry().size() * desktopScale;
-        const double scale = FittingScale(leastSize, area, desktopScale);
-        tooSmall = tooSmall || scale < desktopScale;
-        scales << (byName ? screen->name() + '=' : QString()) +
-                      QString::number(scale / GlobalScale(), 'g', ScaleDigits);
-    }
-    if (!tooSmall) {
-        return application;
-    }
-    application.reset();
-    qputenv("QT_SCREEN_SCALE_FACTORS", scales.join(';').toUtf8());
-    return std::make_unique<QApplication>(argc, argv);
+    // There a window is not safe against being hidden so soon after it was shown.
+    return FittingZoom(leastSize, area, IsOnWayland() ? FrameRoom : ReadDesktopFrame(screen));
 }
 
 void PlaceOnScreen(QWidget& window, const QRect& wanted, QScreen& screen) {
@@ -80,6 +88,20 @@ void PlaceOnScreen(QWidget& window, const QRect& wanted, QScreen& screen) {
     window.resize(size);
     window.move(inside(wanted.x(), outside.width(), area.x(), area.width()),
                 inside(wanted.y(), outside.height(), area.y(), area.height()));
+}
+
+void FollowScreens(QWidget& window) {
+    window.winId(); // So that it has its handle to follow.
+    auto* resting = new QTimer(&window);
+    resting->setSingleShot(true);
+    resting->setInterval(RestOnScreen);
+    QObject::connect(resting, &QTimer::timeout, &window, [&window] {
+        if (QScreen* screen = window.screen(); screen && window.isVisible() && !window.isMaximized() &&
+                                               !window.isFullScreen() && !window.isMinimized()) {
+            PlaceOnScreen(window, {window.pos(), window.size()}, *screen);
+        }
+    });
+    QObject::connect(window.windowHandle(), &QWindow::screenChanged, resting, qOverload<>(&QTimer::start));
 }
 
 QMargins FrameOf(const QWidget& window) {

@@ -1,36 +1,42 @@
 // Every window of the game lies inside the available area of the screen that it is on, frame and all, at
-// every scale. Where a screen at the desktop's scale is too small for the game's largest window, the game is
-// drawn there at the largest scale at which that window fits, so that every window shrinks whole, text and
-// all, and keeps its shape. On a screen that is large enough the desktop's scale stands.
+// every scale. Where the screen is too small for the game's least window at the desktop's scale, the game
+// shrinks itself by its zoom (style.h), text and all, and keeps its shape: Qt's own scale is left as the
+// desktop sets it, since Qt draws widgets only in part below 1. On a screen that is large enough the zoom is
+// 1 and nothing changes.
 
 #pragma once
 
-#include <memory>
-
-#include <QApplication>
 #include <QMargins>
 #include <QRect>
 
 class QScreen;
+class QWidget;
 
 namespace velmora {
 
-/// Room for the frame that a desktop puts around a window, in pixels at a scale of 1: a title bar and thin
-/// borders. It also stands in for the frame of a window that the desktop has not framed yet.
+/// Room for the frame that a desktop puts around a window, in pixels: a title bar and thin borders. It stands
+/// in for the frame of a window that the desktop has not framed yet, and for the desktop's frame when none
+/// could be read.
 constexpr QMargins FrameRoom{8, 40, 8, 8};
 
-/// The scale, at most the desktop's, at which a window of the least size fits the area with room for its
-/// frame. The area is in the screen's own pixels.
-double FittingScale(QSize leastSize, QSize area, double desktopScale);
+/// The game is never made smaller than this: below it, its text would not be legible.
+constexpr double SmallestZoom = 0.625;
 
-/// Makes the application, at a scale on each screen at which a window of the least size fits it. Call it
-/// before any window is made. Like QApplication, it keeps argc and argv.
-std::unique_ptr<QApplication> MakeFittingApplication(int& argc, char** argv, QSize leastSize);
+/// The largest zoom, at most 1, at which a window of the least size at 100% fits the area with the frame. The
+/// least size at the zoom is as Zoomed() makes it. All in the desktop's pixels.
+double FittingZoom(QSize leastSize, QSize area, QMargins frame);
+
+/// The zoom for the game on the screen where it opens. Where the least size might not fit with a frame of
+/// any desktop, it reads the desktop's own frame from a window that it shows for a moment.
+double ZoomForScreen(QScreen& screen, QSize leastSize);
 
 /// Gives a window the size and the corner of its frame that are asked for, as near as the screen allows: it
 /// is made smaller if need be, never below its least size, and moved until its frame lies in the available
 /// area.
 void PlaceOnScreen(QWidget& window, const QRect& wanted, QScreen& screen);
+
+/// Fits the window again, as PlaceOnScreen does, to every other screen that it comes to rest on.
+void FollowScreens(QWidget& window);
 
 /// What the desktop's frame adds around the inside of the window. Before it has one, what the frame of
 /// another window adds, and FrameRoom while none has.

@@ -1,14 +1,33 @@
 #include "platform/widgets/style.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace velmora {
 namespace {
 
 constexpr double PixelsPerPoint = 96.0 / 72;
 constexpr int MostCondensing = 2;
+constexpr int NormalCharWidth = 16;
+constexpr int NormalLineHeight = 20;
+
+/// Set before the first window is made, and read by every window as it lays itself out.
+double zoom = 1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+/// Qt's own look, with its sizes in pixels at the zoom: scroll bars, the gaps of layouts, text margins.
+class ZoomedStyle : public QProxyStyle {
+public:
+    ZoomedStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return Zoomed(QProxyStyle::pixelMetric(metric, option, widget));
+    }
+};
 
 QStringList Families(Typeface typeface) {
     switch (typeface) {
@@ -21,25 +40,66 @@ QStringList Families(Typeface typeface) {
 
 } // namespace
 
+double Zoom() {
+    return zoom;
+}
+
+int Zoomed(int pixels) {
+    if (pixels == 0) {
+        return 0;
+    }
+    const int zoomed = qRound(pixels * zoom);
+    return zoomed != 0 ? zoomed : (pixels > 0 ? 1 : -1);
+}
+
+QSize Zoomed(QSize size) {
+    return {Zoomed(size.width()), Zoomed(size.height())};
+}
+
+QPoint Zoomed(QPoint point) {
+    return {Zoomed(point.x()), Zoomed(point.y())};
+}
+
+QMargins Zoomed(QMargins margins) {
+    return {Zoomed(margins.left()), Zoomed(margins.top()), Zoomed(margins.right()), Zoomed(margins.bottom())};
+}
+
+int CharWidth() {
+    return Zoomed(NormalCharWidth);
+}
+
+int LineHeight() {
+    return Zoomed(NormalLineHeight);
+}
+
 QFont GameFont(double points, Typeface typeface) {
     QFont font(Families(typeface));
-    font.setPixelSize(qRound(points * PixelsPerPoint));
+    font.setPixelSize(std::max(qRound(points * PixelsPerPoint * zoom), 1));
     return font;
 }
 
-void ApplyGameStyle() {
+void ApplyGameStyle(double zoomOfScreen) {
+    zoom = zoomOfScreen;
     const QColor button(70, 70, 70);
     QPalette palette(InkColor, button, DimInkColor, button, button, InkColor, InkColor, PaperColor,
                      PaperColor);
     palette.setColor(QPalette::Highlight, InkColor);
     palette.setColor(QPalette::HighlightedText, PaperColor);
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new ZoomedStyle);
     QApplication::setPalette(palette);
     QApplication::setFont(GameFont());
 }
 
 QString ToQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void DrawBorder(QPainter& painter, const QRect& box, QColor color) {
+    const int line = Zoomed(1);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), line), color);
+    painter.fillRect(QRect(box.left(), box.bottom() + 1 - line, box.width(), line), color);
+    painter.fillRect(QRect(box.left(), box.top(), line, box.height()), color);
+    painter.fillRect(QRect(box.right() + 1 - line, box.top(), line, box.height()), color);
 }
 
 void DrawFittedText(QPainter& painter, const QRect& box, const QString& line, Qt::Alignment alignment) {

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -13,9 +14,22 @@ class QPainter;
 
 namespace velmora {
 
-/// Pixels: the width of a full-width character in the normal font, and the height of a line of it.
-constexpr int CharWidth = 16;
-constexpr int LineHeight = 20;
+/// The game's own scale, on top of the desktop's: 1 where the game fits the screen, less where it must be
+/// smaller, since Qt draws widgets only in part at a scale below 1. Every font and every length in pixels of
+/// the widgets follows it. ApplyGameStyle sets it.
+double Zoom();
+
+/// A length in pixels at 100%, at the zoom: rounded, and never below one pixel unless it is 0, so that no
+/// line or gap vanishes.
+int Zoomed(int pixels);
+QSize Zoomed(QSize size);
+QPoint Zoomed(QPoint point);
+QMargins Zoomed(QMargins margins);
+
+/// Pixels at the zoom: the width of a full-width character in the normal font, and the height of a line of
+/// it.
+int CharWidth();
+int LineHeight();
 
 constexpr QColor PaperColor{0, 0, 0};
 constexpr QColor InkColor{255, 255, 255};
@@ -23,13 +37,18 @@ constexpr QColor DimInkColor{150, 150, 150};
 
 enum class Typeface { Mincho, ProportionalMincho, ProportionalGothic };
 
-/// Sizes are in points at 96 dpi, so that 12 points are always 16 pixels.
+/// Sizes are in points at 96 dpi and at the zoom, so that 12 points are 16 pixels at 100%.
 QFont GameFont(double points = 12, Typeface typeface = Typeface::Mincho);
 
-/// Call once, before the first window is made.
-void ApplyGameStyle();
+/// Call once, before the first window is made, with the zoom that the screen asks for. Windows made before
+/// another call keep the sizes of the zoom that they were made at.
+void ApplyGameStyle(double zoom = 1);
 
 QString ToQt(std::string_view text);
+
+/// Draws a line of the zoom's width just inside the box, all round. Filled rather than stroked, so that no
+/// side is lost between pixels at a fractional scale.
+void DrawBorder(QPainter& painter, const QRect& box, QColor color);
 
 /// Draws one line, centred vertically. One that is too wide is condensed, and only then shortened.
 void DrawFittedText(QPainter& painter, const QRect& box, const QString& line,

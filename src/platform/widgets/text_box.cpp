@@ -10,7 +10,7 @@ namespace velmora {
 TextBox::TextBox(const char* name, QWidget* parent) : QLineEdit(parent) {
     setObjectName(name);
     setFrame(false);
-    setTextMargins(4, 3, 4, 3);
+    setTextMargins(Zoomed(QMargins(4, 3, 4, 3)));
     setContextMenuPolicy(Qt::NoContextMenu); // Qt's own menu is in English.
 }
 
@@ -33,8 +33,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(hasFocus() ? InkColor : DimInkColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawBorder(painter, rect(), hasFocus() ? InkColor : DimInkColor);
 }
 
 } // namespace velmora

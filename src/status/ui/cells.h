@@ -27,8 +27,8 @@ constexpr double FramedHeight(int lines) {
 
 template <typename Control>
 Control* PlaceAt(const Cells& cells, Control* control) {
-    control->setGeometry(qRound(cells.Column * CharWidth), qRound(cells.Line * LineHeight),
-                         qRound(cells.Width * CharWidth), qRound(cells.Height * LineHeight));
+    control->setGeometry(qRound(cells.Column * CharWidth()), qRound(cells.Line * LineHeight()),
+                         qRound(cells.Width * CharWidth()), qRound(cells.Height * LineHeight()));
     return control;
 }
 

@@ -25,7 +25,7 @@ RankingWindow::RankingWindow(QWidget* mainWindow) : ModalWindow("fdlgRank", main
     }
     contents->addWidget(lstRanking);
     lstRanking->setFont(GameFont(RowPoints));
-    lstRanking->setMinimumWidth(NarrowestList);
+    lstRanking->setMinimumWidth(Zoomed(NarrowestList));
     lstRanking->SetHeightInRows(VisibleRows);
 
     lstRanking->viewport()->installEventFilter(this);

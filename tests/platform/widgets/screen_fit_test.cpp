@@ -1,38 +1,86 @@
 #include "platform/widgets/screen_fit.h"
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/widgets/style.h"
 #include "support/gui_thread.h"
 
 namespace velmora {
 namespace {
 
 constexpr QSize Least{880, 660};
+/// Openbox's frame.
+constexpr QMargins ThinFrame{1, 20, 1, 5};
 
-TEST(ScreenFit, TheDesktopsScaleStandsUnlessTheLeastSizeAndAFrameWouldNotFitUnderIt) {
+bool FitsAt(double zoom, QSize area, QMargins frame) {
+    const AtZoom zoomed(zoom);
+    const QSize outside = Zoomed(Least).grownBy(frame);
+    return outside.width() <= area.width() && outside.height() <= area.height();
+}
+
+TEST(ScreenFit, TheZoomIsTheLargestAtWhichTheLeastWindowAndItsFrameFitAndNeverAbove1) {
     struct Case {
         QSize Area;
-        double DesktopScale;
-        double Expected;
+        QMargins Frame;
     };
-    // The frame's room is 16 × 48 pixels at a scale of 1, and grows with the desktop's scale.
-    for (const auto& [area, desktopScale, expected] : {
-             Case{{1280, 900}, 1.5, (900 - 72) / 660.0},
-             Case{{1280, 800}, 1.25, (800 - 60) / 660.0},
-             Case{{1920, 1080}, 2, (1080 - 96) / 660.0},
-             Case{{1000, 2000}, 1.5, (1000 - 24) / 880.0},
-             Case{{1366, 768}, 1, 1},
-             Case{{1920, 1080}, 1.5, 1.5},
-             Case{{Least.width() + 16, Least.height() + 48}, 1, 1},
-             Case{{100, 100}, 1, 0.25},
+    for (const auto& [area, frame] : {
+             Case{{1024, 568}, ThinFrame}, // a netbook under a bar
+             Case{{1024, 600}, ThinFrame},
+             Case{{800, 568}, ThinFrame},
+             Case{{1280, 693}, FrameRoom}, // under a bar of 27 pixels, with a frame that is a guess
+             Case{{853, 533}, ThinFrame},  // 1280 × 800 at 150%
+             Case{{1093, 614}, ThinFrame}, // 1366 × 768 at 125%
+             Case{{880, 2000}, FrameRoom},
+             Case{{2000, 600}, FrameRoom},
          }) {
-        EXPECT_DOUBLE_EQ(FittingScale(Least, area, desktopScale), expected)
-            << area.width() << "×" << area.height() << " at " << desktopScale;
+        const double zoom = FittingZoom(Least, area, frame);
+        const auto where = testing::Message() << area.width() << "×" << area.height() << " with a frame "
+                                              << frame.top() << " high: " << zoom;
+        EXPECT_LT(zoom, 1) << where;
+        EXPECT_GE(zoom, SmallestZoom) << where;
+        EXPECT_TRUE(FitsAt(zoom, area, frame)) << where;
+        EXPECT_FALSE(FitsAt(zoom * 1.01, area, frame)) << where;
     }
+    for (const QSize area :
+         {QSize(1920, 1080), Least.grownBy(ThinFrame), QSize(1366, 740), QSize(1280, 693)}) {
+        EXPECT_EQ(FittingZoom(Least, area, ThinFrame), 1) << area.width() << "×" << area.height();
+    }
+    EXPECT_EQ(FittingZoom(Least, {320, 240}, ThinFrame), SmallestZoom) << "where nothing would be legible";
+}
+
+TEST(ScreenFit, QtKeepsTheDesktopsScaleAndTheGameZoomsOnlyWhereTheScreenIsTooSmall) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 3);
+    EXPECT_EQ(screens[0]->devicePixelRatio(), 1);
+    EXPECT_EQ(screens[1]->devicePixelRatio(), 1.5);
+    EXPECT_EQ(screens[2]->devicePixelRatio(), 1) << "never below 1, where Qt draws widgets only in part";
+    double zoom = 0;
+    OnGui([&] { zoom = ZoomForScreen(*screens[0], Least); });
+    EXPECT_EQ(zoom, 1);
+    OnGui([&] { zoom = ZoomForScreen(*screens[1], Least); });
+    EXPECT_LT(zoom, 1) << "at 150%, 853 × 533 pixels are left to the game";
+    EXPECT_GT(zoom, 0.79);
+
+    QScreen& netbook = *screens[2];
+    QMargins frame;
+    OnGui([&] {
+        QWidget framed;
+        framed.setScreen(&netbook);
+        framed.show();
+        frame = FrameOf(framed);
+        zoom = ZoomForScreen(netbook, Least);
+    });
+    const QSize area = netbook.availableGeometry().size();
+    EXPECT_TRUE(FitsAt(zoom, area, frame));
+    EXPECT_FALSE(FitsAt(zoom * 1.01, area, frame)) << "the frame is read, not guessed";
 }
 
 TEST(ScreenFit, AWindowIsMovedAndCutUntilItsFrameLiesInTheAvailableAreaButNeverBelowItsLeastSize) {
@@ -70,14 +118,23 @@ TEST(ScreenFit, AWindowWithoutAFrameCanGoRightToTheEdge) {
     });
 }
 
-TEST(ScreenFit, TheApplicationIsDrawnSmallerOnlyOnTheScreenThatIsTooSmall) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    ASSERT_EQ(screens.size(), 2);
-    EXPECT_EQ(screens[0]->devicePixelRatio(), 1);
-    // 1280 × 800 pixels at 150%: the least size and the frame's room fit 728 pixels high at 728 / 660.
-    EXPECT_NEAR(screens[1]->devicePixelRatio(), 728 / 660.0, 1e-9);
-    EXPECT_GE(screens[1]->availableGeometry().height(),
-              Least.height() + FrameRoom.top() + FrameRoom.bottom());
+TEST(ScreenFit, AWindowThatComesToRestOnAnotherScreenIsFittedToIt) {
+    QScreen& netbook = *QGuiApplication::screens().at(2);
+    std::unique_ptr<QWidget> window;
+    OnGui([&] {
+        window = std::make_unique<QWidget>();
+        window->setMinimumSize(600, 400);
+        FollowScreens(*window);
+        PlaceOnScreen(*window, {100, 100, 1500, 900}, *QGuiApplication::primaryScreen());
+        window->show();
+        window->move(netbook.geometry().topLeft() + QPoint(100, 100));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    OnGui([] {});
+    EXPECT_EQ(window->screen(), &netbook);
+    EXPECT_TRUE(netbook.availableGeometry().contains(window->frameGeometry()));
+    EXPECT_EQ(window->minimumSize(), QSize(600, 400));
+    OnGui([&] { window.reset(); });
 }
 
 } // namespace

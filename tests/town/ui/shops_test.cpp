@@ -160,10 +160,10 @@ TEST_F(ShopScreens, AClickOnTheStripBelowTheLastWholeRowBuysNothing) {
     }
     Press("t1bw");
     QWidget& rows = *dynamic_cast<ListBox&>(Find("lstShopItem")).viewport();
-    ASSERT_NE(rows.height() % LineHeight, 0);
+    ASSERT_NE(rows.height() % LineHeight(), 0);
     Click(rows, {50, rows.height() - 1});
     EXPECT_THAT(FilledSlots(First()), IsEmpty());
-    Click(rows, {50, rows.height() - LineHeight});
+    Click(rows, {50, rows.height() - LineHeight()});
     EXPECT_THAT(FilledSlots(First()), SizeIs(1));
 }
 

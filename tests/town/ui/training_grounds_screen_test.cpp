@@ -52,7 +52,7 @@ TEST_F(TrainingGroundsWindow, TheSecondClickOfADoubleClickIsNoAnswerToTheQuestio
     Press(Qt::Key_Escape);
     auto& list = dynamic_cast<ListBox&>(Find("lstCharacter"));
     const QPoint underYes = list.viewport()->mapFromGlobal(yes);
-    ASSERT_LT(underYes.y() / LineHeight, list.RowCount()) << "no row lies under the button";
+    ASSERT_LT(underYes.y() / LineHeight(), list.RowCount()) << "no row lies under the button";
     DoubleClick(*list.viewport(), underYes);
     EXPECT_TRUE(IsShown("lblYes"));
     EXPECT_EQ(game().Characters().size(), 15U);
