@@ -46,7 +46,7 @@ std::unique_ptr<MainWindow> LoadGame(const std::filesystem::path& folder, Dice& 
 }
 
 /// Saves as the close button would have at the last moment that it was allowed. Returns the exit status, or
-/// nothing when there was no such moment, and so nothing to save.
+/// nothing when there is nothing to save.
 std::optional<int> SaveForLogout(MainWindow& mainWindow) {
     try {
         return mainWindow.SaveUnasked() ? std::optional(EXIT_SUCCESS) : std::nullopt;

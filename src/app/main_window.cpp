@@ -74,6 +74,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     EndRun(game_);
     const bool saved = SaveRosterFile(game_);
+    if (saved) {
+        closingRoster_.reset(); // A logout from now on has nothing newer to save.
+    }
     StorePlacement();
     emit Ended(saved ? EXIT_SUCCESS : EXIT_FAILURE);
 }

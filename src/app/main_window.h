@@ -49,7 +49,7 @@ public:
     bool AllowsClose() const;
     /// For a logout, which cannot be refused: saves as a close does now or, where the close is refused, as it
     /// would have at the last moment that it was allowed, before the box, list or battle in hand. Shows
-    /// nothing. False when the close has never been allowed, and so nothing has changed since the start.
+    /// nothing. False when there is nothing to save: the close has never been allowed, or it has saved.
     /// Throws FileError.
     bool SaveUnasked();
 

@@ -22,8 +22,8 @@ constexpr int FarthestPixel = 16384;
 
 constexpr int LongestLockWaitMs = 500;
 
-/// Whether there is something at the path that is not a regular file.
-bool IsOther(const QString& path) {
+/// Whether something is there that is no regular file.
+bool IsNoRegularFile(const QString& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path.toStdString(), error);
     return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
@@ -38,12 +38,12 @@ std::unique_ptr<QSettings> OpenStore(bool forWriting) {
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Velmora";
     const QString file = folder + "/Velmora.conf";
     const QString lock = file + ".lock";
-    if (IsOther(file)) {
+    if (IsNoRegularFile(file)) {
         return nullptr;
     }
     // Only a write takes the lock. QSettings takes it again; here it is only seen to come free.
-    if (forWriting &&
-        (IsOther(lock) || (QFileInfo::exists(folder) && !QLockFile(lock).tryLock(LongestLockWaitMs)))) {
+    if (forWriting && (IsNoRegularFile(lock) ||
+                       (QFileInfo::exists(folder) && !QLockFile(lock).tryLock(LongestLockWaitMs)))) {
         return nullptr;
     }
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
