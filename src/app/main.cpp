@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include <QApplication>
@@ -44,28 +45,32 @@ std::unique_ptr<MainWindow> LoadGame(const std::filesystem::path& folder, Dice& 
     }
 }
 
-/// Logging out saves the roster as the close button does. Where that would be refused or out of reach, the
-/// game is in the middle of something, and the file stays as it was last saved.
-void EndOnSignal(MainWindow* mainWindow, int signal) {
-    constexpr int statusOfKilled = 128;
-    if (!mainWindow || !mainWindow->AllowsClose()) {
-        std::_Exit(statusOfKilled + signal);
-    }
-    mainWindow->close();
-}
-
-/// At logout the display may go before the signal comes. Returns the exit status.
-int EndWithoutDisplay(MainWindow& mainWindow) {
-    if (!mainWindow.AllowsClose()) {
-        return EXIT_FAILURE;
-    }
+/// Saves as the close button would have at the last moment that it was allowed. Returns the exit status, or
+/// nothing when there is nothing to save.
+std::optional<int> SaveForLogout(MainWindow& mainWindow) {
     try {
-        mainWindow.SaveUnasked();
-        return EXIT_SUCCESS;
+        return mainWindow.SaveUnasked() ? std::optional(EXIT_SUCCESS) : std::nullopt;
     } catch (const FileError& error) {
         Report(error);
         return EXIT_FAILURE;
     }
+}
+
+/// Logging out closes the window as the close button does. Where that is refused or out of reach, under a box
+/// or in a battle, the game is saved as it stood before, and ends on the spot.
+void EndOnSignal(MainWindow* mainWindow, int signal) {
+    if (mainWindow && mainWindow->AllowsClose()) {
+        mainWindow->close();
+        return;
+    }
+    constexpr int statusOfKilled = 128;
+    const std::optional<int> status = mainWindow ? SaveForLogout(*mainWindow) : std::nullopt;
+    std::_Exit(status.value_or(statusOfKilled + signal));
+}
+
+/// At logout the display may go before the signal comes. Returns the exit status.
+int EndWithoutDisplay(MainWindow& mainWindow) {
+    return SaveForLogout(mainWindow).value_or(EXIT_FAILURE);
 }
 
 int Main(int argc, char** argv) {

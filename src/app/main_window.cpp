@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include "app/settings.h"
 #include "core/rules/data_files.h"
 #include "core/rules/homecoming.h"
+#include "platform/system/files.h"
 #include "platform/widgets/modal_window.h"
 #include "platform/widgets/screen_fit.h"
 #include "status/ui/character_window.h"
@@ -39,6 +41,7 @@ MainWindow::MainWindow(GameFiles files, Dice& dice) : game_(std::move(files), di
 
     BeginRun(game_);
     ComeHome();
+    qApp->installEventFilter(this);
 }
 
 void MainWindow::ShowCharacter(int rosterIndex, StatusContext context) {
@@ -53,10 +56,16 @@ bool MainWindow::AllowsClose() const {
     return isVisible() && !ModalWindow::Innermost() && stage_.CurrentScreen()->AllowsClose();
 }
 
-void MainWindow::SaveUnasked() {
-    EndRun(game_);
-    WriteRosterFile(game_);
+bool MainWindow::SaveUnasked() {
+    if (AllowsClose()) {
+        closingRoster_ = EncodeRoster(EndedRun(game_));
+    }
+    if (!closingRoster_) {
+        return false;
+    }
+    ReplaceFile(game_.Folder / RosterFileName, *closingRoster_);
     StorePlacement();
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -64,9 +73,29 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    StorePlacement();
     EndRun(game_);
-    emit Ended(SaveRosterFile(game_) ? EXIT_SUCCESS : EXIT_FAILURE);
+    const bool saved = SaveRosterFile(game_);
+    if (saved) {
+        closingRoster_.reset(); // A logout from now on has nothing newer to save.
+    }
+    StorePlacement();
+    emit Ended(saved ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+bool MainWindow::eventFilter(QObject* receiver, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        // On its way to a control, before that acts on it; not yet on its way to the window that it came in.
+        if (receiver->isWidgetType() && AllowsClose()) {
+            closingRoster_ = EncodeRoster(EndedRun(game_));
+        }
+        return false;
+    default: return false;
+    }
 }
 
 QScreen& MainWindow::OpeningScreen() {

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <QScreen>
 #include <QWidget>
 
@@ -48,8 +51,11 @@ public:
 
     /// Not under a modal window, and not in a battle.
     bool AllowsClose() const;
-    /// Saves as a close does, but shows nothing. Throws FileError.
-    void SaveUnasked();
+    /// For a logout, which cannot be refused: saves as a close does now or, where the close is refused, as it
+    /// would have at the last moment that it was allowed, before the box, list or battle in hand. Shows
+    /// nothing. False when there is nothing to save: the close has never been allowed, or it has saved.
+    /// Throws FileError.
+    bool SaveUnasked();
 
 signals:
     /// The program is to end with this exit status.
@@ -57,6 +63,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Sees the player's input before it acts.
+    bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
     void RestorePlacement();
@@ -72,6 +80,11 @@ private:
     void ShowMaze();
     /// Follows the rules' ReturnToCastle().
     void ComeHome();
+
+    /// What a close would write, as it was before the last input that came while the close was allowed. Every
+    /// command runs whole within the handling of one input, its boxes and lists nested inside it, so this
+    /// never holds half of one.
+    std::optional<std::string> closingRoster_;
 
     WindowPresenter presenter_{&game_, this, &stage_};
     Game game_;

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <memory>
 
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace velmora {
 namespace {
@@ -15,11 +20,34 @@ constexpr const char* PlacementSection = "duvire";
 constexpr int TwipsPerPixel = 15;
 constexpr int FarthestPixel = 16384;
 
-/// One section of the store.
-class Section : public QSettings {
-public:
-    explicit Section(const char* name) : QSettings("Velmora", "Velmora") { beginGroup(name); }
-};
+constexpr int LongestLockWaitMs = 500;
+
+/// Whether something is there that is no regular file.
+bool IsNoRegularFile(const QString& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path.toStdString(), error);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
+/// The store, or nothing when it cannot be used at once. The window's placement is not worth a game that does
+/// not start or does not end: the read of a file that is no regular one may wait for ever, and so may the
+/// write while another program holds the lock, or while the lock is something that never comes free.
+std::unique_ptr<QSettings> OpenStore(bool forWriting) {
+    // The one file that QSettings("Velmora", "Velmora") writes. Unlike that, this reads no other.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Velmora";
+    const QString file = folder + "/Velmora.conf";
+    const QString lock = file + ".lock";
+    if (IsNoRegularFile(file)) {
+        return nullptr;
+    }
+    // Only a write takes the lock. QSettings takes it again; here it is only seen to come free.
+    if (forWriting && (IsNoRegularFile(lock) ||
+                       (QFileInfo::exists(folder) && !QLockFile(lock).tryLock(LongestLockWaitMs)))) {
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
 
 } // namespace
 
@@ -29,29 +57,38 @@ std::string VersionText() {
 }
 
 void SaveVersion() {
-    Section section("Version");
+    const std::unique_ptr<QSettings> store = OpenStore(true);
+    if (!store) {
+        return;
+    }
+    store->beginGroup("Version");
     for (std::size_t i = 0; i < VersionKeys.size(); ++i) {
-        if (section.value(VersionKeys[i], -1).toInt() != RunningVersion[i]) {
-            section.setValue(VersionKeys[i], RunningVersion[i]);
+        if (store->value(VersionKeys[i], -1).toInt() != RunningVersion[i]) {
+            store->setValue(VersionKeys[i], RunningVersion[i]);
         }
     }
 }
 
 QRect LoadWindowPlacement() {
-    const Section section(PlacementSection);
+    const std::unique_ptr<QSettings> store = OpenStore(false);
     const auto pixels = [&](const char* key, int defaultTwips) {
-        return std::clamp(section.value(key, defaultTwips).toInt() / TwipsPerPixel, -FarthestPixel,
-                          FarthestPixel);
+        const QString name = QString(PlacementSection) + "/" + key;
+        const int twips = store ? store->value(name, defaultTwips).toInt() : defaultTwips;
+        return std::clamp(twips / TwipsPerPixel, -FarthestPixel, FarthestPixel);
     };
     return {pixels("Left", 100), pixels("Top", 100), pixels("Width", 5000), pixels("Height", 5000)};
 }
 
 void SaveWindowPlacement(const QRect& placement) {
-    Section section(PlacementSection);
-    section.setValue("Left", placement.left() * TwipsPerPixel);
-    section.setValue("Top", placement.top() * TwipsPerPixel);
-    section.setValue("Width", placement.width() * TwipsPerPixel);
-    section.setValue("Height", placement.height() * TwipsPerPixel);
+    const std::unique_ptr<QSettings> store = OpenStore(true);
+    if (!store) {
+        return;
+    }
+    store->beginGroup(PlacementSection);
+    store->setValue("Left", placement.left() * TwipsPerPixel);
+    store->setValue("Top", placement.top() * TwipsPerPixel);
+    store->setValue("Width", placement.width() * TwipsPerPixel);
+    store->setValue("Height", placement.height() * TwipsPerPixel);
 }
 
 } // namespace velmora

@@ -1,4 +1,5 @@
-// What is kept in the user's settings store: the version that last ran, and where the main window was.
+// What is kept in the user's settings store: the version that last ran, and where the main window was. A
+// store that cannot be used at once is passed by: nothing is stored, and the placement is the default one.
 
 #pragma once
 

@@ -1,10 +1,15 @@
 #include "app/main_window.h"
 
+#include <sys/stat.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 
+#include "app/settings.h"
 #include "core/rules/data_files.h"
+#include "core/rules/inventory.h"
 #include "maze/ui/automap_window.h"
 #include "platform/widgets/screen_fit.h"
 #include "platform/widgets/style.h"
@@ -41,6 +46,62 @@ TEST_F(Shell, AFailedSaveSucceedsOnceTheCauseIsGone) {
     Press("y");
     EXPECT_EQ(exitStatus, 0);
     EXPECT_TRUE(std::filesystem::exists(game().Folder / RosterFileName));
+}
+
+TEST_F(Shell, ALogoutUnderABoxSavesAllButTheCommandInHand) {
+    const auto saved = [&] {
+        return DecodeRoster(ReadBack(folder.Path() / RosterFileName).value()).Roster[1];
+    };
+    FormParty({"さくら"});
+    game().Member(1).Gold = 100'000;
+    Press("t1bw\n");
+    ASSERT_THAT(ReadMessages(), ElementsAre(HasSubstr("まいどありっ")));
+    const Amount goldLeft = game().Member(1).Gold;
+
+    // The second purchase has taken the gold and given the item when its box opens.
+    Press("\n");
+    ASSERT_THAT(Message().value(), HasSubstr("まいどありっ"));
+    OnGui([&] { Window().close(); });
+    EXPECT_FALSE(exitStatus) << "the close button is still refused";
+    ASSERT_EQ(TopWindow().objectName(), "dlgInpBox");
+    bool logoutSaved = false;
+    OnGui([&] { logoutSaved = dynamic_cast<MainWindow&>(Window()).SaveUnasked(); });
+    EXPECT_TRUE(logoutSaved);
+    EXPECT_EQ(saved().Name, "さくら");
+    EXPECT_EQ(saved().Gold, goldLeft);
+    EXPECT_THAT(FilledSlots(saved()), ElementsAre(1));
+    EXPECT_EQ(saved().Location, LocationFree) << "as the close leaves the party in town";
+    EXPECT_EQ(game().Member(1).Location, LocationTownParty) << "and the game goes on as it was";
+}
+
+TEST_F(Shell, ASettingsStoreThatCannotBeUsedAtOnceCostsOnlyThePlacement) {
+    namespace fs = std::filesystem;
+    const fs::path store =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() + "/Velmora";
+    const QSize unplaced = Window().size();
+    OnGui([&] { Window().resize(900, 700); });
+    Restart();
+    ASSERT_EQ(Window().size(), QSize(900, 700));
+
+    fs::rename(store / "Velmora.conf", store / "Velmora.conf.kept");
+    ASSERT_EQ(mkfifo((store / "Velmora.conf").c_str(), S_IRUSR | S_IWUSR), 0);
+    FormParty({"さくら"});
+    Restart();
+    EXPECT_EQ(Window().size(), unplaced);
+    EXPECT_EQ(game().Roster[1].Name, "さくら");
+    SaveVersion();
+    fs::remove(store / "Velmora.conf");
+    fs::rename(store / "Velmora.conf.kept", store / "Velmora.conf");
+
+    // A lock that never comes free keeps the placement as it was stored.
+    fs::create_directory(store / "Velmora.conf.lock");
+    OnGui([&] { Window().resize(950, 650); });
+    FormParty({"すみれ"});
+    Restart();
+    EXPECT_EQ(Window().size(), QSize(900, 700));
+    EXPECT_EQ(game().Roster[2].Name, "すみれ");
+    SaveVersion();
+    fs::remove(store / "Velmora.conf.lock");
 }
 
 TEST_F(Shell, ThePlacementIsStoredInTwipsUnlessMaximised) {

@@ -128,7 +128,7 @@ TEST_F(InstalledGame, IsPlayedFromTheTitleToABattleAndResumedAfterClosing) {
     EXPECT_TRUE(hasKills());
 }
 
-TEST_F(InstalledGame, ASignalSavesUnlessABoxIsOpenAndASecondStartEndsAtOnce) {
+TEST_F(InstalledGame, ASignalSavesAlsoUnderABoxAndASecondStartEndsAtOnce) {
     int characters = 0;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         Start();
@@ -143,13 +143,13 @@ TEST_F(InstalledGame, ASignalSavesUnlessABoxIsOpenAndASecondStartEndsAtOnce) {
     EXPECT_EQ(QProcess::execute(Executable(), {}), 0);
     Press("e t");
     CreateFighter('z');
-    Press("c");
+    Press("c"); // A box asks for the next one's name.
     game->Signal(SIGTERM);
-    EXPECT_NE(WaitForExit(), 0);
-    EXPECT_FALSE(Saved().Roster[++characters].InUse());
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_EQ(Saved().Roster[++characters].Name, "z");
 }
 
-TEST_F(InstalledGame, OutlivesAnIgnoredSignalAndSavesWhenTheDisplayGoesUnlessABoxIsOpen) {
+TEST_F(InstalledGame, OutlivesAnIgnoredSignalAndSavesWhenTheDisplayGoesAlsoUnderABox) {
     SavedState saved = Saved();
     saved.Roster[1] = {.Number = 1, .Name = "さくら"};
     ReplaceFile(folder.Path() / RosterFileName, EncodeRoster(saved));
@@ -167,8 +167,8 @@ TEST_F(InstalledGame, OutlivesAnIgnoredSignalAndSavesWhenTheDisplayGoesUnlessABo
     CreateFighter('b');
     Press("c");
     Output("xdotool", {"getactivewindow", "windowkill"});
-    EXPECT_EQ(WaitForExit(), 1);
-    EXPECT_FALSE(Saved().Roster[3].InUse());
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_EQ(Saved().Roster[3].Name, "b");
 }
 
 TEST_F(InstalledGame, AFileThatCannotBeUsedIsReportedInABoxAndEndsWithAFailure) {

@@ -54,14 +54,30 @@ void BeginRun(Game& game) {
 }
 
 void EndRun(Game& game) {
+    // Copied, not moved in, so that the records stay where they are and references to them stay good.
+    const SavedState ended = EndedRun(game);
+    static_cast<SavedState&>(game) = ended;
+}
+
+SavedState EndedRun(const Game& game) {
+    SavedState ended = static_cast<const SavedState&>(game);
+    const auto inUse = [&](int index) -> CharacterRecord* {
+        CharacterRecord& character = ended.Roster[index];
+        return character.InUse() ? &character : nullptr;
+    };
     if (game.InMaze()) {
-        ParkParty(game);
-    }
-    for (CharacterRecord& character : game.Characters()) {
-        if (character.Location == LocationTownParty) {
-            ReleaseCharacter(character);
+        for (const int index : game.PartyMembers) {
+            if (CharacterRecord* member = inUse(index)) {
+                ParkMember(game, *member);
+            }
         }
     }
+    for (const int slot : RosterSlots) {
+        if (CharacterRecord* character = inUse(slot); character && character->Location == LocationTownParty) {
+            ReleaseCharacter(*character);
+        }
+    }
+    return ended;
 }
 
 } // namespace velmora

@@ -15,5 +15,7 @@ void BeginRun(Game& game);
 
 /// Readies the roster for its last save: a party in the maze is parked, one in town disbands.
 void EndRun(Game& game);
+/// The roster as EndRun() would leave it, with the game left as it is.
+SavedState EndedRun(const Game& game);
 
 } // namespace velmora

@@ -90,11 +90,15 @@ void ReleaseCharacter(CharacterRecord& character) {
 
 void ParkParty(Game& game) {
     for (CharacterRecord& member : game.Members()) {
-        member.Location = game.CurrentFloor;
-        member.LocationX = game.PartyX;
-        member.LocationY = game.PartyY;
-        member.CurrentAC = member.AC;
+        ParkMember(game, member);
     }
+}
+
+void ParkMember(const Game& game, CharacterRecord& member) {
+    member.Location = game.CurrentFloor;
+    member.LocationX = game.PartyX;
+    member.LocationY = game.PartyY;
+    member.CurrentAC = member.AC;
 }
 
 void ReorderParty(Game& game, std::span<const int> members) {

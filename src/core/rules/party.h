@@ -24,6 +24,8 @@ void ReleaseCharacter(CharacterRecord& character);
 
 /// Records the party's square in every member, so that the expedition can be resumed or the bodies found.
 void ParkParty(Game& game);
+/// The same for one member, whose record may be a copy of the game's.
+void ParkMember(const Game& game, CharacterRecord& member);
 
 /// Takes a new marching order, given as roster indexes.
 void ReorderParty(Game& game, std::span<const int> members);

@@ -13,6 +13,8 @@
 namespace velmora {
 namespace {
 
+constexpr const char* NotARegularFile = "通常のファイルではありません";
+
 std::string Reason(int error) {
     switch (error) {
     case ENOSPC:
@@ -21,6 +23,7 @@ std::string Reason(int error) {
     case EACCES:
     case EPERM: return "ファイルまたはフォルダーへのアクセスが許可されていません";
     case ENOENT: return "ファイルまたはフォルダーが見つかりません";
+    case EEXIST: return "同じ名前のフォルダーなどがあるため作れません";
     default: return "ファイルを読み書きできません（" + std::generic_category().message(error) + "）";
     }
 }
@@ -54,11 +57,20 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path) {
     return target.empty() ? path : target;
 }
 
-/// The administrator may write to anything, but does not mean to where nobody has the permission.
-bool IsWriteProtected(const std::filesystem::path& path) {
+/// Why the file or folder cannot be written, if it cannot; nothing too when it is not there. The
+/// administrator may write to anything, but does not mean to where nobody has the permission.
+std::optional<std::string> WhyUnwritable(const std::filesystem::path& path, const char* writeProtected) {
     struct stat status {};
-    return stat(path.c_str(), &status) == 0 &&
-           ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0);
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    if (access(path.c_str(), W_OK) != 0 && errno == EROFS) {
+        return Reason(EROFS);
+    }
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0) {
+        return writeProtected;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -77,13 +89,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
         throw FileError(path, Reason(errno));
     }
     if (!S_ISREG(status.st_mode)) {
-        throw FileError(path, "通常のファイルではありません");
+        throw FileError(path, NotARegularFile);
     }
     const auto tooLong = [&] { return FileError(path, "ファイルが長すぎます"); };
     if (static_cast<std::uintmax_t>(status.st_size) > longest) {
         throw tooLong();
     }
     std::string bytes;
+    bytes.reserve(status.st_size);
     std::array<char, 16384> block{};
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Get(), block.data(), block.size()))) {
         if (count < 0) {
@@ -100,12 +113,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
 
 void CheckReplaceable(const std::filesystem::path& path) {
     const std::filesystem::path target = FollowLinks(path);
-    const std::filesystem::path folder = target.parent_path() / ".";
-    if (IsWriteProtected(folder)) {
-        throw FileError(path, "フォルダーが書き込み禁止になっています");
+    std::error_code error;
+    if (std::filesystem::exists(target, error) && !std::filesystem::is_regular_file(target, error)) {
+        throw FileError(path, NotARegularFile);
     }
-    if (IsWriteProtected(target)) {
-        throw FileError(path, "ファイルが書き込み禁止になっています");
+    if (auto reason = WhyUnwritable(target.parent_path() / ".", "フォルダーが書き込み禁止になっています")) {
+        throw FileError(path, *reason);
+    }
+    if (auto reason = WhyUnwritable(target, "ファイルが書き込み禁止になっています")) {
+        throw FileError(path, *reason);
     }
 }
 
@@ -117,7 +133,8 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     unlink(draft.c_str()); // An interrupted save may have left one.
     const FileDescriptor file(draft, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.IsOpen()) {
-        throw FileError(path, Reason(errno));
+        // It may be the draft's name that is taken, by what no save would remove.
+        throw FileError(errno == EEXIST ? draft : path, Reason(errno));
     }
     CopyPermissions(target, file);
     if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(draft.c_str(), target.c_str()) != 0) {

@@ -23,8 +23,8 @@ public:
 /// allows.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t longest);
 
-/// Throws the FileError that would keep ReplaceFile() from starting: the file is write-protected, its folder
-/// cannot be written, or it is a link to nothing. Touches no file.
+/// Throws the FileError that would keep ReplaceFile() from starting: the file (behind any link) is no regular
+/// file or is write-protected, its folder cannot be written, or it is a link to nothing. Touches no file.
 void CheckReplaceable(const std::filesystem::path& path);
 
 /// Creates or replaces the file and flushes it to disk. Throws FileError, leaving the old file as it was.

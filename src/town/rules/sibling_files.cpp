@@ -18,14 +18,19 @@ constexpr SiblingLayout AomLayout{
     .RecordSize = 334, .Name = 8, .Race = 14, .Class = 16, .SexAndAlignment = 18,
     .Exp = 42, .Kills = 46, .Attributes = 70};
 constexpr SiblingLayout VoiLayout{
-    .RecordSize = 564, .Name = 8, .Race = 14, .Class = 16, .SexAndAlignment = 18,
+    .RecordSize = 564,
+    .Trailer = {SiblingBlock{.Entries = 501, .Size = 176, .Strings = 2},
+                {.Entries = 501, .Size = 146, .Strings = 2}, {.Entries = 51, .Size = 4}},
+    .Name = 8, .Race = 14, .Class = 16, .SexAndAlignment = 18,
     .Exp = 42, .Kills = 46, .Attributes = 70, .Flags = 560};
 constexpr SiblingLayout MlwLayout{
-    .FileHeader = 404, .RecordSize = 750, .Name = 8, .NameHasCodes = true,
+    .FileHeader = 404, .RecordSize = 750, .Trailer = {SiblingBlock{.Entries = 701 + 641 + 641, .Size = 4}},
+    .Name = 8, .NameHasCodes = true,
     .Race = 116, .Class = 118, .SexAndAlignment = 120,
     .Exp = 146, .Kills = 150, .Attributes = 174, .Flags = 742};
 constexpr SiblingLayout KsgLayout{
-    .FileHeader = 404, .RecordSize = 1302, .Name = 8, .NameHasCodes = true, .SecondString = 154,
+    .FileHeader = 404, .RecordSize = 1302, .Trailer = {SiblingBlock{.Entries = 825 + 847 + 847, .Size = 4}},
+    .Name = 8, .NameHasCodes = true, .SecondString = 154,
     .Race = 156, .Class = 158, .ClassHas32Bits = true, .SexAndAlignment = 162,
     .Exp = 188, .Kills = 222, .CountsAreFloats = true, .Attributes = 246, .Flags = 1074};
 // clang-format on
@@ -135,10 +140,18 @@ std::span<const SiblingScenario> SiblingScenarios() {
 
 std::size_t LongestSiblingFile(const SiblingScenario& scenario) {
     const SiblingLayout& layout = scenario.Layout;
-    const std::size_t strings = layout.SecondString ? 2 : 1;
-    // The layout already counts the byte count of each string.
-    const std::size_t longestText = LongestFields::LongestString - sizeof(std::uint16_t);
-    return layout.FileHeader + (LastRecord + 1) * (layout.RecordSize + strings * longestText);
+    // The sizes already count the byte count of each string.
+    const auto longest = [](const SiblingBlock& block) -> std::size_t {
+        constexpr std::size_t longestText = LongestFields::LongestString - sizeof(std::uint16_t);
+        return static_cast<std::size_t>(block.Entries) * (block.Size + block.Strings * longestText);
+    };
+    std::size_t bytes = layout.FileHeader + longest({.Entries = LastRecord + 1,
+                                                     .Size = layout.RecordSize,
+                                                     .Strings = layout.SecondString ? 2 : 1});
+    for (const SiblingBlock& block : layout.Trailer) {
+        bytes += longest(block);
+    }
+    return bytes;
 }
 
 std::vector<CharacterRecord> DecodeSiblingFile(const SiblingScenario& scenario, std::string_view bytes) {

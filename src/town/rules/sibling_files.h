@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -13,10 +14,18 @@
 
 namespace velmora {
 
+/// A block after the records, which is read past unused: entries of a size with their strings empty.
+struct SiblingBlock {
+    int Entries = 0;
+    int Size = 0;
+    int Strings = 0; ///< In each entry.
+};
+
 /// Where a record's fields lie, as offsets from its start while its strings are empty. The id is at 0.
 struct SiblingLayout {
     int FileHeader = 0; ///< The bytes before record 0.
     int RecordSize = 0;
+    std::array<SiblingBlock, 3> Trailer{}; ///< What follows the records.
 
     int Name = 0;
     bool NameHasCodes = false; ///< Scrambled codes and then a string, as in the roster; else a string alone.
@@ -50,7 +59,8 @@ std::span<const SiblingScenario> SiblingScenarios();
 /// cannot hold.
 std::vector<CharacterRecord> DecodeSiblingFile(const SiblingScenario& scenario, std::string_view bytes);
 
-/// The longest file that the scenario's format allows: every record, with each string at its longest.
+/// The longest file that the scenario's format allows: every record and every block after them, with each
+/// string at its longest.
 std::size_t LongestSiblingFile(const SiblingScenario& scenario);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "../rules/battle_test.h"
 #include "app/main_window.h"
 #include "battle/rules/monster_actions.h"
+#include "core/rules/data_files.h"
 #include "support/window_test.h"
 
 namespace velmora {
@@ -126,6 +127,27 @@ TEST_F(InBattle, EveryDetourComesBackToTheCommandListAndTheWindowStaysOpen) {
     Press("r");
     EXPECT_FALSE(IsShown("fraMonster"));
     EXPECT_TRUE(IsShown("lblMsg"));
+}
+
+TEST_F(InBattle, ALogoutSavesTheGameAsItStoodBeforeTheBattle) {
+    Press(Qt::Key_Left); // Any input in the maze.
+    const Amount hitPoints = game().Member(1).HP;
+    Meet();
+    const std::string asked = Asked();
+    game().Member(1).HP = 1;
+    CloseTopWindow();
+    EXPECT_FALSE(exitStatus) << "the close button is still refused";
+
+    bool saved = false;
+    OnGui([&] { saved = dynamic_cast<MainWindow&>(Window()).SaveUnasked(); });
+    EXPECT_TRUE(saved);
+    const CharacterRecord first = DecodeRoster(ReadBack(folder.Path() / RosterFileName).value()).Roster[1];
+    EXPECT_EQ(first.Name, "甲");
+    EXPECT_EQ(first.Location, FirstFloor) << "parked in the maze, as a close leaves the party";
+    EXPECT_EQ(first.LocationX, game().PartyX);
+    EXPECT_EQ(first.LocationY, game().PartyY);
+    EXPECT_EQ(first.HP, hitPoints);
+    EXPECT_EQ(Asked(), asked) << "and the battle goes on";
 }
 
 TEST_F(InBattle, AVictoryHandsTheKeysToTheChestAndAWipeOutToTheTown) {

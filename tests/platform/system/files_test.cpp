@@ -75,6 +75,32 @@ TEST_F(Files, AProtectedFileOrFolderAndALinkToNothingAreLeftAsTheyAre) {
     EXPECT_EQ(ReadFile(file, AnyLength), "old");
 }
 
+TEST_F(Files, OnlyARegularFileIsReplacedAndWhatStandsInTheWayIsNamed) {
+    const fs::path pipe = folder.Path() / "pipe";
+    const fs::path directory = folder.Path() / "directory";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    fs::create_directory(directory);
+    for (const fs::path& target : {pipe, directory, fs::path("/dev/null")}) {
+        const fs::path link = folder.Path() / "link";
+        fs::create_symlink(target, link);
+        for (const fs::path& path : {link, target}) {
+            const auto refusal = testing::ThrowsMessage<FileError>(
+                testing::StartsWith(path.filename().string() + ": 通常のファイルではありません"));
+            EXPECT_THAT([&] { CheckReplaceable(path); }, refusal) << path;
+            EXPECT_THAT([&] { ReplaceFile(path, "new"); }, refusal) << path;
+        }
+        EXPECT_FALSE(fs::is_regular_file(target));
+        fs::remove(link);
+    }
+
+    // A folder where the new contents are written first is no leftover of an interrupted save.
+    ReplaceFile(file, "old");
+    fs::create_directory(folder.Path() / "file.new");
+    EXPECT_THAT([&] { ReplaceFile(file, "new"); },
+                testing::ThrowsMessage<FileError>(testing::StartsWith("file.new: ")));
+    EXPECT_EQ(ReadFile(file, AnyLength), "old");
+}
+
 TEST_F(Files, OnlyARegularFileNoLongerThanItsFormatAllowsIsRead) {
     EXPECT_EQ(ReadFile(file, AnyLength), std::nullopt);
     ReplaceFile(file, "1234");

@@ -1,6 +1,7 @@
 #include "town/rules/reincarnation.h"
 
 #include <bit>
+#include <fstream>
 #include <limits>
 #include <random>
 
@@ -34,6 +35,7 @@ struct Stored {
     double Exp = 99'999;
     double Kills = 70'000;
     bool Marked = false;
+    std::string Second = "title"; ///< Where the format has a second string.
 };
 
 /// A chaotic woman with the attributes 11 to 16. Every byte that is not read is 0x10, the bit of the mark.
@@ -57,7 +59,8 @@ std::string Record(const Format& format, const Stored& stored) {
         record.Bytes.replace(10, 100, 100, '\0');
     }
     if (wide) {
-        record.Put16(format.SecondString, 5).Bytes.insert(format.SecondString + 2, "title");
+        record.Put16(format.SecondString, static_cast<int>(stored.Second.size()))
+            .Bytes.insert(format.SecondString + 2, stored.Second);
     }
     record.Put16(format.Name, static_cast<int>(stored.Name.size()))
         .Bytes.insert(format.Name + 2, stored.Name);
@@ -206,13 +209,56 @@ TEST_F(Reincarnation, AMissingEmptyOrUnreadableFileGetsAnAnswer) {
     std::filesystem::create_symlink("/dev/zero", folder.Path() / Voi.File);
     EXPECT_THAT(ImportFrom(Voi),
                 ElementsAre("[データを読み込めませんでした] VOI1.DAT: 通常のファイルではありません"));
+}
 
-    // Every record of the fifth scenario has two strings, which may be as long as their byte counts say.
-    const std::size_t longest = 404 + 51 * (1302 + 2 * 0xFFFF);
-    EXPECT_EQ(LongestSiblingFile(SiblingScenarios()[4]), longest);
-    EXPECT_THAT(Import(Ksg, std::string(longest, '\0')), ElementsAre("転生できるキャラクターがいません"));
-    EXPECT_THAT(Import(Ksg, std::string(longest + 1, '\0')),
-                ElementsAre("[データを読み込めませんでした] KSG1.DAT: ファイルが長すぎます"));
+/// Entries of a block after the records, which the import reads past; each string is at its longest.
+std::string LongestEntries(int entries, int sizeBeforeStrings, int strings, int sizeAfterStrings) {
+    const std::string longestString = std::string("\xFF\xFF") + std::string(0xFFFF, 's');
+    std::string entry = std::string(sizeBeforeStrings, '\0');
+    for (int i = 0; i < strings; ++i) {
+        entry += longestString;
+    }
+    entry += std::string(sizeAfterStrings, '\0');
+    std::string bytes;
+    for (int i = 0; i < entries; ++i) {
+        bytes += entry;
+    }
+    return bytes;
+}
+
+TEST_F(Reincarnation, TheLongestFileOfEachFormatIsReadAndOneByteMoreIsRefused) {
+    // Double-byte characters, which are half as many to decode.
+    std::string longest = "a";
+    while (longest.size() < 0xFFFF) {
+        longest += "\x82\xA0";
+    }
+    const std::array<std::string, 5> trailers{
+        "",
+        "",
+        LongestEntries(501, 8, 2, 164) + LongestEntries(501, 4, 2, 138) + LongestEntries(51, 4, 0, 0),
+        LongestEntries(701 + 641 + 641, 4, 0, 0),
+        LongestEntries(825 + 847 + 847, 4, 0, 0),
+    };
+    for (const Format& format : Formats) {
+        SCOPED_TRACE(format.File);
+        const std::filesystem::path path = folder.Path() / format.File;
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << std::string(format.Header, '\0');
+            for (int record = 0; record <= 50; ++record) {
+                file << Record(format, {.Name = longest, .Second = longest});
+            }
+            file << trailers.at(format.Scenario - 1);
+        }
+        EXPECT_EQ(std::filesystem::file_size(path),
+                  LongestSiblingFile(SiblingScenarios()[format.Scenario - 1]));
+        EXPECT_THAT(ImportFrom(format), ElementsAre("誰を転生させますか？", "名前は５０文字までです"));
+
+        std::ofstream(path, std::ios::binary | std::ios::app) << '\0';
+        EXPECT_THAT(ImportFrom(format), ElementsAre(std::string("[データを読み込めませんでした] ") +
+                                                    format.File + ": ファイルが長すぎます"));
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(Reincarnation, ADamagedFileNeverLeavesARosterThatWouldNotLoadAsItIs) {
