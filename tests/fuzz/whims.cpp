@@ -25,7 +25,8 @@ std::string Whims::AskText(const std::string& /*message*/, const std::string& /*
     return AnyOf(Texts);
 }
 
-std::optional<int> Whims::SelectRow(const std::vector<Choice>& choices, const std::string& /*prompt*/) {
+std::optional<int> Whims::SelectFromListKeepingBlanks(const std::vector<Choice>& choices,
+                                                      const std::string& /*prompt*/) {
     if (Planned.empty()) {
         return Pick(choices);
     }

@@ -27,7 +27,8 @@ public:
         return OneIn(2);
     }
     std::string AskText(const std::string& message, const std::string& caption) override;
-    std::optional<int> SelectRow(const std::vector<Choice>& choices, const std::string& prompt) override;
+    std::optional<int> SelectFromListKeepingBlanks(const std::vector<Choice>& choices,
+                                                   const std::string& prompt) override;
     std::optional<int> SelectPartyMember(ItemPreview preview) override;
     std::optional<int> PickCharacter(PickerMode mode) override;
     void DrawPartyPanel() override;

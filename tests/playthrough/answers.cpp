@@ -32,13 +32,14 @@ std::string Answers::AskText(const std::string& /*message*/, const std::string& 
     return std::to_string(NextNumber);
 }
 
-std::optional<int> Answers::SelectRow(const std::vector<Choice>& choices, const std::string& /*prompt*/) {
+std::optional<int> Answers::SelectFromListKeepingBlanks(const std::vector<Choice>& choices,
+                                                        const std::string& /*prompt*/) {
     RequireOffered(std::ranges::count(choices, NextPick, &Choice::Value) > 0);
     return NextPick;
 }
 
 std::optional<int> Answers::SelectPartyMember(ItemPreview /*preview*/) {
-    return SelectRow(MemberChoices(game_), {});
+    return SelectFromListKeepingBlanks(MemberChoices(game_), {});
 }
 
 std::optional<int> Answers::PickCharacter(PickerMode mode) {

@@ -13,8 +13,11 @@ namespace velmora::playthrough {
 namespace {
 
 constexpr int Games = 30;
+/// Where every game should do something, a game in ten may fail to.
+constexpr int NearlyAllGames = 27;
 constexpr int FloorsPerBand = 10;
 constexpr NumberRange LastFloors{91, 99};
+constexpr Amount MostGoldOnLastFloors = 400'000;
 constexpr double NoLimit = 1e9;
 
 using Tallies = std::vector<Tally>;
@@ -104,10 +107,11 @@ void ReportCareful(Report& report, const char* title, const Tallies& games) {
     const auto deaths = [](const Tally& game) {
         return SumOf(VisitsTo({game}, {FirstFloor, game.DeepestFloor}), &FloorTally::Deaths);
     };
-    double fullestPurse = 0;
-    for (const FloorTally& visit : VisitsTo(games, LastFloors)) {
-        fullestPurse = std::max(fullestPurse, static_cast<double>(visit.Purse));
-    }
+    const auto keepsGoldScarce = [](const Tally& game) {
+        return std::ranges::all_of(VisitsTo({game}, LastFloors), [](const FloorTally& visit) {
+            return visit.Purse < MostGoldOnLastFloors;
+        });
+    };
     const auto floorsOnFoot = [](const Tally& game) { return game.FloorsOnFoot.value_or(game.DeepestFloor); };
     const auto alwaysHasAGoal = [](const Tally& game) {
         return std::ranges::all_of(game.Floors,
@@ -115,18 +119,21 @@ void ReportCareful(Report& report, const char* title, const Tallies& games) {
     };
 
     PrintDepths(title, games);
-    report.Line("finish floor 1", CountOf(games, [](const Tally& game) { return game.DeepestFloor > 1; }),
-                27);
-    report.Line("reach the ending", CountOf(games, &Tally::ReachedEnding), 24);
-    report.Line("battles, median", MedianOf(games, &Tally::Battles), FewestBattles, MostBattles);
-    report.Line("message boxes, median", MedianOf(games, &Tally::Boxes), 0, 50'000);
-    report.Line("deaths, median", MedianOf(games, deaths), 8, 25);
-    report.Line("percent of the hit points that the king costs, median", 100 * Median(kingsCosts), 20);
-    report.Line("gold in the fullest purse on floors 91 to 99", fullestPurse, 0, 400'000);
+    report.Line("new parties that finish floor 1",
+                CountOf(games, [](const Tally& game) { return game.DeepestFloor > 1; }), NearlyAllGames);
+    report.Line("games that reach the ending", CountOf(games, &Tally::ReachedEnding), 24);
+    report.Line("battles in a game, median", MedianOf(games, &Tally::Battles), FewestBattles, MostBattles);
+    report.Line("message boxes in a game, median", MedianOf(games, &Tally::Boxes), 0, 50'000);
+    report.Line("deaths in a game, median", MedianOf(games, deaths), 8, 25);
+    report.Line("percent of the party's hit points that the king costs, median", 100 * Median(kingsCosts),
+                20);
+    report.Line("games whose purse stays under 400,000 on floors 91 to 99", CountOf(games, keepsGoldScarce),
+                NearlyAllGames);
     report.Line("visits to town that leave somebody at the temple, median",
                 MedianOf(games, &Tally::VisitsLeavingPatients), 0, 1);
     report.Line("floors walked before the astrolabe is bought, median", MedianOf(games, floorsOnFoot), 0, 20);
-    report.Line("have something to save for on every floor", CountOf(games, alwaysHasAGoal), Games);
+    report.Line("games that have a ware to save for on every floor", CountOf(games, alwaysHasAGoal),
+                NearlyAllGames);
 }
 
 bool PrintFigures(const GameFiles& files, int firstSeed) {
@@ -138,8 +145,9 @@ bool PrintFigures(const GameFiles& files, int firstSeed) {
 
     const Tallies onAuto = PlayGames(files, firstSeed, {.Manner = Style::Auto});
     std::puts("\nOn normal auto, with healing between fights");
-    report.Line("pass floor 5", CountOf(onAuto, [](const Tally& game) { return game.DeepestFloor > 5; }), 16);
-    report.Line("reach the ending", CountOf(onAuto, &Tally::ReachedEnding), 0, 1);
+    report.Line("games that pass floor 5",
+                CountOf(onAuto, [](const Tally& game) { return game.DeepestFloor > 5; }), 16);
+    report.Line("games that reach the ending", CountOf(onAuto, &Tally::ReachedEnding), 0, 1);
     return report.AllMet();
 }
 

@@ -61,8 +61,8 @@ std::string ScriptedPresenter::AskText(const std::string& message, const std::st
     return TakeFirst(TextAnswers, message);
 }
 
-std::optional<int> ScriptedPresenter::SelectRow(const std::vector<Choice>& choices,
-                                                const std::string& prompt) {
+std::optional<int> ScriptedPresenter::SelectFromListKeepingBlanks(const std::vector<Choice>& choices,
+                                                                  const std::string& prompt) {
     ShowMessageBox(prompt, "");
     Offered = choices;
     return TakeFirst(Selections, prompt);

@@ -25,8 +25,13 @@ TEST(ContentCompiler, StopsAtAMistakeWithItsFileAndLine) {
         {"item_families.toml", "kind = \"weapon\"", "kind = \"wepon\"", "unknown name \"wepon\""},
         {"monsters/01_cellars.toml", "level = 1,", "level = 1, steal = \"無\",", "unknown name \"無\""},
         {"monsters/01_cellars.toml", "level = 1,", "level = 1, group = \"2d5\",", "group comes to 10"},
-        {"items/06_supplies.toml", "role = \"key_2\"", "role = \"key_1\"", "no free item number 88"},
-        {"items/06_supplies.toml", "role = \"crown\"", "role = \"crwn\"", "unknown name \"crwn\""},
+        {"items/06_supplies.toml", "role = \"key_2\"", "role = \"key_1\"",
+         "\"鉄の鍵\" plays the part \"key_1\", which \"銅の鍵\" plays already"},
+        {"items/06_supplies.toml", "role = \"crown\"", "role = \"crwn\"",
+         "unknown name \"crwn\"; the names are coming_of_age_gift, crown, dictionary, encyclopedia, key_1, "
+         "key_2, "
+         "key_3, key_4, key_5, key_6, key_7, sixtieth_birthday_gift, spirit_orb, thieving_accessory, "
+         "thieving_gauntlets"},
     };
     const TemporaryFolder folder;
     std::filesystem::copy(VELMORA_CONTENT_DIR, folder.Path(), std::filesystem::copy_options::recursive);

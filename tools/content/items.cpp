@@ -165,14 +165,17 @@ void ReadItem(const Entry& entry, const Curves& curves, const Content& content, 
 void NumberItems(const std::filesystem::path& folder, const std::vector<Entry>& entries, Content& content) {
     std::vector<ItemRecord>& table = content.Tables.ItemTable;
     const auto place = [&](const Entry& entry, int number) {
-        if (number > ItemCount || table[number].Number != 0) {
-            entry.Fail("there is no free item number " + std::to_string(number));
-        }
         table[number] = {.Number = number, .Name = entry.Get("name").Define(content.Items, number)};
     };
     for (const Entry& entry : entries) {
         if (const auto role = entry.Find("role")) {
-            place(entry, role->OneOf(Roles));
+            const std::string part = role->Text();
+            const int number = role->OneOf(Roles);
+            if (table[number].Number != 0) {
+                entry.Fail('"' + entry.Get("name").Text() + "\" plays the part \"" + part + "\", which \"" +
+                           table[number].Name + "\" plays already");
+            }
+            place(entry, number);
         }
     }
     // The rules call these by number, and would find some other item there.
@@ -187,6 +190,9 @@ void NumberItems(const std::filesystem::path& folder, const std::vector<Entry>& 
             ++next;
         }
         if (!entry.Find("role")) {
+            if (next > ItemCount) {
+                entry.Fail("there is room for " + std::to_string(ItemCount) + " items only");
+            }
             place(entry, next);
         }
     }

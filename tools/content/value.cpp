@@ -62,7 +62,8 @@ std::string Value::Name() const {
         Fail("a name has 1 to " + std::to_string(MaxNameLength) + " characters");
     }
     // There and back, because a few characters are converted one way only.
-    if (FromCp932(ToCp932(name).value_or("")) != name) {
+    Cp932Codec codec;
+    if (codec.FromBytes(codec.ToBytes(name).value_or("")) != name) {
         Fail('"' + name + "\" has a character outside code page 932");
     }
     return name;

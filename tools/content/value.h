@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <toml++/toml.h>
@@ -55,12 +56,21 @@ public:
         return set;
     }
 
-    /// What a name stands for, blaming this value when it stands for nothing.
+    /// What a name stands for, blaming this value when it stands for nothing. The message lists the names of
+    /// a vocabulary, but not the hundreds of a table of the content, such as its items.
     template <typename T>
     T Resolve(const std::string& name, const Names<T>& names) const {
+        constexpr std::size_t mostListed = 50;
         const auto found = names.find(name);
         if (found == names.end()) {
-            Fail("unknown name \"" + name + '"');
+            std::string reason = "unknown name \"" + name + '"';
+            if (names.size() <= mostListed) {
+                const char* separator = "; the names are ";
+                for (const auto& [known, meaning] : names) {
+                    reason += std::exchange(separator, ", ") + known;
+                }
+            }
+            Fail(reason);
         }
         return found->second;
     }

@@ -75,7 +75,7 @@ std::optional<int> SelectCharacterItem(Game& game, const CharacterRecord& charac
         return std::nullopt;
     }
     // Every filled slot has its row, even one whose item has no name.
-    return game.Ui.SelectRow(choices, "アイテムを選んでください");
+    return game.Ui.SelectFromListKeepingBlanks(choices, "アイテムを選んでください");
 }
 
 void EmptyItemSlot(const Game& game, CharacterRecord& character, int slot) {

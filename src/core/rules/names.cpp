@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/system/code_page_932.h"
-
 namespace velmora {
 namespace {
 
@@ -24,14 +22,14 @@ bool IsControl(Cp932Code code) {
 
 } // namespace
 
-std::string UnscrambleName(std::span<const std::uint16_t> codes) {
-    return FromCp932Codes(PlainCodes(codes));
+std::string UnscrambleName(std::span<const std::uint16_t> codes, Cp932Codec& codec) {
+    return codec.FromCodes(PlainCodes(codes));
 }
 
-void ScrambleName(std::string_view name, std::span<std::uint16_t> codes) {
+void ScrambleName(std::string_view name, std::span<std::uint16_t> codes, Cp932Codec& codec) {
     std::vector<Cp932Code> plain = PlainCodes(codes);
-    if (!name.empty() && FromCp932Codes(plain) != name) {
-        plain = ToCp932Codes(name).value_or(std::vector<Cp932Code>{'?'});
+    if (!name.empty() && codec.FromCodes(plain) != name) {
+        plain = codec.ToCodes(name).value_or(std::vector<Cp932Code>{'?'});
     }
     for (std::size_t i = 1; i < codes.size(); ++i) {
         codes[i] = i <= plain.size() ? plain[i - 1] ^ NameKey : 0;
@@ -39,11 +37,12 @@ void ScrambleName(std::string_view name, std::span<std::uint16_t> codes) {
 }
 
 std::optional<std::string> StorableName(std::string_view typed) {
-    const std::optional<std::vector<Cp932Code>> codes = ToCp932Codes(typed);
+    Cp932Codec codec;
+    const std::optional<std::vector<Cp932Code>> codes = codec.ToCodes(typed);
     if (!codes || std::ranges::any_of(*codes, IsControl)) {
         return std::nullopt;
     }
-    return FromCp932Codes(*codes);
+    return codec.FromCodes(*codes);
 }
 
 } // namespace velmora

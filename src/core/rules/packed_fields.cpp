@@ -1,7 +1,5 @@
 #include "core/rules/packed_fields.h"
 
-#include "platform/system/code_page_932.h"
-
 namespace velmora {
 
 std::string_view FieldReader::Take(std::size_t count) {
@@ -22,7 +20,7 @@ std::uint32_t FieldReader::TakeNumber(std::size_t size) {
 }
 
 void FieldReader::Read(std::string& text) {
-    text = FromCp932(Take(TakeNumber(sizeof(std::uint16_t))));
+    text = codec_.FromBytes(Take(TakeNumber(sizeof(std::uint16_t))));
 }
 
 void FieldWriter::PutNumber(std::uint32_t number, std::size_t size) {
@@ -32,7 +30,7 @@ void FieldWriter::PutNumber(std::uint32_t number, std::size_t size) {
 }
 
 void FieldWriter::Write(const std::string& text) {
-    const std::string encoded = ToCp932(text).value_or("?");
+    const std::string encoded = codec_.ToBytes(text).value_or("?");
     PutNumber(encoded.size(), sizeof(std::uint16_t));
     bytes_ += encoded;
 }

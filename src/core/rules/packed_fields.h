@@ -34,7 +34,7 @@ public:
     /// A name's codes and then its string; the name is the string followed by what the codes spell.
     void Name(auto& codes, std::string& name) {
         (*this)(codes, name);
-        name += UnscrambleName(codes);
+        name += UnscrambleName(codes, codec_);
     }
 
     /// The next bytes as they are; fewer when the end comes first.
@@ -60,6 +60,7 @@ private:
 
     std::string_view rest_;
     bool ranShort_ = false;
+    Cp932Codec codec_;
 };
 
 /// Counts the bytes that fields can take at most: each string as long as its byte count can say.
@@ -95,7 +96,7 @@ public:
 
     /// The name goes into the codes, and its string is stored empty.
     void Name(auto codes, const std::string& name) {
-        ScrambleName(name, codes);
+        ScrambleName(name, codes, codec_);
         (*this)(codes, std::string());
     }
 
@@ -117,6 +118,7 @@ private:
     void Write(const std::string& text);
 
     std::string bytes_;
+    Cp932Codec codec_;
 };
 
 } // namespace velmora

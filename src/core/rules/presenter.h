@@ -45,10 +45,11 @@ public:
     /// offered with its holes.
     std::optional<int> SelectFromList(std::vector<Choice> choices, const std::string& prompt) {
         std::erase_if(choices, [](const Choice& choice) { return choice.Caption.empty(); });
-        return SelectRow(choices, prompt);
+        return SelectFromListKeepingBlanks(choices, prompt);
     }
-    /// The value of the chosen row. Every choice is a row, whatever its caption.
-    virtual std::optional<int> SelectRow(const std::vector<Choice>& choices, const std::string& prompt) = 0;
+    /// The value of the chosen row. Every choice is a row, a blank caption too.
+    virtual std::optional<int> SelectFromListKeepingBlanks(const std::vector<Choice>& choices,
+                                                           const std::string& prompt) = 0;
     /// The roster index of the chosen member.
     virtual std::optional<int> SelectPartyMember(ItemPreview preview) = 0;
     /// The roster index of the character whose pick closed the picker.

@@ -21,7 +21,8 @@ std::string WindowPresenter::AskText(const std::string& message, const std::stri
     return Box().Show(BoxTextEntry, message, caption) ? Box().TypedText() : "";
 }
 
-std::optional<int> WindowPresenter::SelectRow(const std::vector<Choice>& choices, const std::string& prompt) {
+std::optional<int> WindowPresenter::SelectFromListKeepingBlanks(const std::vector<Choice>& choices,
+                                                                const std::string& prompt) {
     return List().Select(choices, prompt, ItemPreview::Hidden);
 }
 

@@ -2,9 +2,7 @@
 
 #include <array>
 #include <cerrno>
-#include <mutex>
 #include <system_error>
-#include <type_traits>
 
 #include <iconv.h>
 
@@ -12,36 +10,6 @@
 
 namespace velmora {
 namespace {
-
-/// Converts one character at a time, so that a bad one never takes its neighbours with it. It is never
-/// closed: the last save may be made from within exit(), when static objects have been destroyed.
-class Converter {
-public:
-    Converter(const char* from, const char* to) : handle_(iconv_open(to, from)) {
-        if (reinterpret_cast<std::intptr_t>(handle_) == -1) {
-            throw std::system_error(errno, std::generic_category(), "iconv CP932");
-        }
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    /// Empty when the character has no counterpart.
-    std::string Convert(std::string character) {
-        std::array<char, 8> buffer{};
-        char* in = character.data();
-        char* out = buffer.data();
-        std::size_t inLeft = character.size();
-        std::size_t outLeft = buffer.size();
-        const std::scoped_lock lock(mutex_);
-        const bool converted = iconv(handle_, &in, &inLeft, &out, &outLeft) == 0;
-        return converted ? std::string(buffer.data(), out) : std::string();
-    }
-
-private:
-    iconv_t handle_;
-    std::mutex mutex_;
-};
-static_assert(std::is_trivially_destructible_v<Converter>);
 
 bool IsLeadByte(unsigned byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
@@ -67,11 +35,43 @@ std::vector<Cp932Code> CodesOf(std::string_view bytes) {
 
 } // namespace
 
-std::optional<std::string> ToCp932(std::string_view text) {
-    static Converter encoder("UTF-8", "CP932");
+/// Converts one character at a time, so that a bad one never takes its neighbours with it.
+class Cp932Codec::Converter {
+public:
+    Converter(const char* from, const char* to) : handle_(iconv_open(to, from)) {
+        if (reinterpret_cast<std::intptr_t>(handle_) == -1) {
+            throw std::system_error(errno, std::generic_category(), "iconv CP932");
+        }
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    ~Converter() { iconv_close(handle_); }
+
+    /// Empty when the character has no counterpart.
+    std::string Convert(std::string character) {
+        std::array<char, 8> buffer{};
+        char* in = character.data();
+        char* out = buffer.data();
+        std::size_t inLeft = character.size();
+        std::size_t outLeft = buffer.size();
+        const bool converted = iconv(handle_, &in, &inLeft, &out, &outLeft) == 0;
+        return converted ? std::string(buffer.data(), out) : std::string();
+    }
+
+private:
+    iconv_t handle_;
+};
+
+Cp932Codec::Cp932Codec() = default;
+Cp932Codec::~Cp932Codec() = default;
+
+std::optional<std::string> Cp932Codec::ToBytes(std::string_view text) {
+    if (!encoder_) {
+        encoder_ = std::make_unique<Converter>("UTF-8", "CP932");
+    }
     std::string bytes;
     for (const char32_t character : DecodeUtf8(text)) {
-        const std::string encoded = encoder.Convert(EncodeUtf8({&character, 1}));
+        const std::string encoded = encoder_->Convert(EncodeUtf8({&character, 1}));
         if (encoded.empty()) {
             return std::nullopt;
         }
@@ -80,24 +80,26 @@ std::optional<std::string> ToCp932(std::string_view text) {
     return bytes;
 }
 
-std::optional<std::vector<Cp932Code>> ToCp932Codes(std::string_view text) {
-    const std::optional<std::string> bytes = ToCp932(text);
+std::optional<std::vector<Cp932Code>> Cp932Codec::ToCodes(std::string_view text) {
+    const std::optional<std::string> bytes = ToBytes(text);
     return bytes ? std::optional(CodesOf(*bytes)) : std::nullopt;
 }
 
-std::string FromCp932Codes(std::span<const Cp932Code> codes) {
-    static Converter decoder("CP932", "UTF-8");
+std::string Cp932Codec::FromCodes(std::span<const Cp932Code> codes) {
+    if (!decoder_) {
+        decoder_ = std::make_unique<Converter>("CP932", "UTF-8");
+    }
     std::string text;
     for (const Cp932Code code : codes) {
         const bool wellFormed = code > 0xFF ? IsLeadByte(code >> 8) : code != 0;
-        const std::string character = wellFormed ? decoder.Convert(BytesOf(code)) : "";
+        const std::string character = wellFormed ? decoder_->Convert(BytesOf(code)) : "";
         text += character.empty() ? "?" : character;
     }
     return text;
 }
 
-std::string FromCp932(std::string_view bytes) {
-    return FromCp932Codes(CodesOf(bytes));
+std::string Cp932Codec::FromBytes(std::string_view bytes) {
+    return FromCodes(CodesOf(bytes));
 }
 
 } // namespace velmora

@@ -72,6 +72,13 @@ public:
         offset_ += (SizeOf(fields) + ...);
     }
 
+    /// A name's codes and then its string, as FieldReader::Name reads them.
+    void Name(int offset, auto& codes, std::string& name) {
+        SkipTo(offset);
+        file_.Name(codes, name);
+        offset_ += SizeOf(codes) + SizeOf(name);
+    }
+
     template <typename Field>
     Field At(int offset) {
         Field field{};
@@ -94,8 +101,8 @@ std::string ReadName(RecordReader& record, const SiblingLayout& layout) {
     }
     ScrambledName<MaxNameLength> codes{};
     std::string name;
-    record.Read(layout.Name, codes, name);
-    return name + UnscrambleName(codes);
+    record.Name(layout.Name, codes, name);
+    return name;
 }
 
 /// Any other class that does not fit this game's 16 bits is reborn as a fighter.
