@@ -21,7 +21,6 @@
 #include "platform/system/files.h"
 #include "platform/system/instance_lock.h"
 #include "platform/widgets/input_router.h"
-#include "platform/widgets/key_repeat_filter.h"
 #include "platform/widgets/screen_fit.h"
 #include "platform/widgets/style.h"
 
@@ -87,9 +86,7 @@ int Main(int argc, char** argv) {
     const std::unique_ptr<QApplication> application = MakeFittingApplication(argc, argv, Stage::MinimumSize);
     QApplication::setWindowIcon(QIcon(":/ICON"));
     ApplyGameStyle();
-    InputRouter input;
-    KeyRepeatFilter keyRepeats;
-    application->installEventFilter(&keyRepeats);
+    const GameInput input;
 
     TitleWindow frmTitle;
     if (withTitle) {

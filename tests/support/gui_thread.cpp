@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     const auto application = MakeFittingApplication(argc, argv, Stage::MinimumSize);
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyGameStyle();
-    InputRouter input;
+    const GameInput input;
 
     Turns& turns = Turns::Get();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,

@@ -156,4 +156,8 @@ bool InputRouter::IsSecondClickOf(const QWidget* control) const {
     return click_ && control && click_->Control == control && click_->WindowChanges == windowChanges_;
 }
 
+GameInput::GameInput() {
+    qApp->installEventFilter(&keyRepeats_);
+}
+
 } // namespace velmora

@@ -20,6 +20,7 @@
 #include <QPointer>
 
 #include "platform/widgets/held_keys.h"
+#include "platform/widgets/key_repeat_filter.h"
 
 namespace velmora {
 
@@ -57,6 +58,17 @@ private:
     std::optional<Click> click_;
     /// How often one of our windows has been shown or hidden.
     int windowChanges_ = 0;
+};
+
+/// The game's own handling of the keyboard and the mouse, at work for as long as it lives: the game and every
+/// window test run it.
+class GameInput {
+public:
+    GameInput();
+
+private:
+    InputRouter router_;
+    KeyRepeatFilter keyRepeats_;
 };
 
 } // namespace velmora
