@@ -35,6 +35,11 @@ bool IsShownOrHidden(const QObject* receiver, const QEvent& event) {
            static_cast<const QWidget*>(receiver)->isWindow();
 }
 
+bool HasLostTheFocus(const QEvent& event) {
+    return event.type() == QEvent::ApplicationStateChange &&
+           static_cast<const QApplicationStateChangeEvent&>(event).applicationState() != Qt::ApplicationActive;
+}
+
 /// The control of ours that a click on the desktop's window lands on.
 QWidget* ControlUnder(const QObject* window, const QMouseEvent& click) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -57,11 +62,16 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
         ++windowChanges_;
         return false;
     }
+    if (HasLostTheFocus(*event)) {
+        press_.reset(); // Its key may come up in another program, unseen.
+        return false;
+    }
     if (!receiver->isWindowType()) {
         return false;
     }
     switch (event->type()) {
     case QEvent::KeyPress: TakeKey(static_cast<const QKeyEvent&>(*event)); return true;
+    case QEvent::KeyRelease: TakeKeyUp(static_cast<const QKeyEvent&>(*event)); return false;
     case QEvent::FocusIn:
         if (IsBlocked(receiver)) {
             ActivateFrontWindow(); // The input method works only in the window that has the focus.
@@ -96,6 +106,10 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 void InputRouter::TakeKey(const QKeyEvent& key) {
+    if (key.isAutoRepeat() && press_ && press_->UpAt) {
+        // The key came up for good, unless this is the other half of that release.
+        press_->UpAt == key.timestamp() ? press_->UpAt.reset() : press_.reset();
+    }
     // Repeats do not wait: they would go on acting after the key has come up.
     if (key.isAutoRepeat() && (IsBetweenQuestions() || !waitingKeys_.empty())) {
         return;
@@ -135,9 +149,16 @@ void InputRouter::Deliver(QKeyEvent& key) {
         press_ = Press{.Key = key.key(),
                        .Control = takesRepeats ? control : nullptr,
                        .Flow = taker ? taker->Flow() : nullptr,
-                       .WindowChanges = windowChanges_};
+                       .WindowChanges = windowChanges_,
+                       .UpAt = std::nullopt};
     }
     QApplication::sendEvent(control, &key);
+}
+
+void InputRouter::TakeKeyUp(const QKeyEvent& key) {
+    if (!key.isAutoRepeat() && press_ && press_->Key == key.key() && !press_->UpAt) {
+        press_->UpAt = key.timestamp();
+    }
 }
 
 bool InputRouter::MayRepeatAt(const QWidget& control, const QKeyEvent& key) const {

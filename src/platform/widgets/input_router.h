@@ -5,6 +5,8 @@
 // - One press does one thing. Its repeats act only on the control where it went down, if that control takes
 //   them, and stop for good once the press has opened or closed a window or the keyboard has moved on; only
 //   the controls of one HeldKeyFlow pass them on to each other.
+// - A press ends when its key comes up or the game loses the focus. So a key that was down already when the game
+//   got the focus acts nowhere until it goes down again.
 // - The second click of a double click acts only on the control that the first one reached, and not at all
 //   once a window has opened or closed in between.
 // - Behind a modal window, no window can be clicked or closed.
@@ -39,6 +41,9 @@ private:
         QPointer<QWidget> Control;
         const HeldKeyFlow* Flow;
         int WindowChanges;
+        /// When the key came up, unless a repeat at that very time has shown that it did not (see
+        /// KeyRepeatFilter).
+        std::optional<quint64> UpAt;
     };
 
     /// The first click of what may become a double click.
@@ -50,6 +55,7 @@ private:
     void TakeKey(const QKeyEvent& key);
     void DeliverNextKey();
     void Deliver(QKeyEvent& key);
+    void TakeKeyUp(const QKeyEvent& key);
     bool MayRepeatAt(const QWidget& control, const QKeyEvent& key) const;
     bool IsSecondClickOf(const QWidget* control) const;
 

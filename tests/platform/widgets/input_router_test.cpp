@@ -87,10 +87,19 @@ protected:
         OnGui([this] { window.reset(); });
     }
 
-    static void Send(Qt::Key key, bool repeat = false) {
+    static void Send(Qt::Key key, bool repeat = false, QEvent::Type type = QEvent::KeyPress, quint64 time = 0) {
         OnGui([=] {
-            QKeyEvent event(QEvent::KeyPress, key, {}, "", repeat);
+            QKeyEvent event(type, key, {}, "", repeat);
+            event.setTimestamp(time);
             QApplication::sendEvent(FrontWindow()->windowHandle(), &event);
+        });
+    }
+    static void SendRelease(Qt::Key key, quint64 time) { Send(key, false, QEvent::KeyRelease, time); }
+    static void SendRepeat(Qt::Key key, quint64 time) { Send(key, true, QEvent::KeyPress, time); }
+    static void SetFocused(bool focused) {
+        OnGui([=] {
+            QApplicationStateChangeEvent event(focused ? Qt::ApplicationActive : Qt::ApplicationInactive);
+            QApplication::sendEvent(qApp, &event);
         });
     }
     static void Hold(Qt::Key key) {
@@ -186,6 +195,30 @@ TEST_F(InputRouting, TheControlsOfOneFlowPassAHeldKeyOnToEachOtherAcrossWindows)
     OnGui([this] { first->setFocus(); });
     Send(Qt::Key_Return, true);
     EXPECT_EQ(first->Keys, "") << "a control of no flow";
+}
+
+TEST_F(InputRouting, APressEndsWhenItsKeyComesUpOrTheGameLosesTheFocus) {
+    Send(Qt::Key_A);
+    SendRelease(Qt::Key_A, 100);
+    SendRepeat(Qt::Key_A, 140);
+    EXPECT_EQ(first->Keys, "p") << "a repeat after the key came up";
+
+    Send(Qt::Key_B);
+    SendRelease(Qt::Key_B, 200);
+    SendRepeat(Qt::Key_B, 200);
+    SendRepeat(Qt::Key_B, 240);
+    EXPECT_EQ(first->Keys, "pprr") << "a repeat that X11 sends as a release and a press at one time";
+
+    Send(Qt::Key_C);
+    SetFocused(false);
+    SetFocused(true);
+    SendRepeat(Qt::Key_C, 300);
+    SendRepeat(Qt::Key_D, 300);
+    EXPECT_EQ(first->Keys, "pprrp") << "keys that were down when the game got the focus back";
+
+    Send(Qt::Key_C);
+    Send(Qt::Key_C, true);
+    EXPECT_EQ(first->Keys, "pprrppr") << "a new press";
 }
 
 TEST_F(InputRouting, TheSecondClickOfADoubleClickActsOnlyWhereTheFirstDidAndOnlyIfNoWindowCameOrWent) {
