@@ -5,10 +5,11 @@
 // - One press does one thing. Its repeats act only on the control where it went down, if that control takes
 //   them, and stop for good once the press has opened or closed a window or the keyboard has moved on; only
 //   the controls of one HeldKeyFlow pass them on to each other.
-// - A press ends when its key comes up or the game loses the focus. So a key that was down already when the game
+// - A press ends when its key comes up or the game loses the focus: a key that was down already when the game
 //   got the focus acts nowhere until it goes down again.
-// - The second click of a double click acts only on the control that the first one reached, and not at all
-//   once a window has opened or closed in between.
+// - Every click of a burst (each within the desktop's double-click time and distance of the one before) acts
+//   only where the first one landed: on the same control, with the same contents (see ChangingContents), and
+//   not at all once a window has opened or closed in between.
 // - Behind a modal window, no window can be clicked or closed.
 
 #pragma once
@@ -46,10 +47,20 @@ private:
         std::optional<quint64> UpAt;
     };
 
-    /// The first click of what may become a double click.
-    struct Click {
+    /// What a click landed on.
+    struct Place {
         QPointer<QWidget> Control;
         int WindowChanges;
+        int Contents;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    /// The clicks so far of one burst.
+    struct Burst {
+        Place First;
+        QPoint LastAt;
+        quint64 LastTime;
     };
 
     void TakeKey(const QKeyEvent& key);
@@ -57,11 +68,14 @@ private:
     void Deliver(QKeyEvent& key);
     void TakeKeyUp(const QKeyEvent& key);
     bool MayRepeatAt(const QWidget& control, const QKeyEvent& key) const;
-    bool IsSecondClickOf(const QWidget* control) const;
+    /// Returns whether the click may act.
+    bool TakeClick(const QObject* window, const QMouseEvent& click);
+    bool ContinuesBurst(const QMouseEvent& click) const;
+    Place PlaceUnder(const QObject* window, const QMouseEvent& click) const;
 
     std::deque<std::unique_ptr<QKeyEvent>> waitingKeys_;
     std::optional<Press> press_;
-    std::optional<Click> click_;
+    std::optional<Burst> burst_;
     /// How often one of our windows has been shown or hidden.
     int windowChanges_ = 0;
 };

@@ -28,7 +28,8 @@ struct Listener : QWidget, HeldKeyTaker {
     std::vector<bool> Repeats;
 };
 
-/// Through the game's input, which every window test runs: the repeats reach the control where the key went down.
+/// Through the game's input, which every window test runs: the repeats reach the control where the key went
+/// down.
 TEST(KeyRepeats, AreThePressesAtTheVeryTimeOfTheSameKeysRelease) {
     OnGui([] {
         Listener window;
