@@ -22,7 +22,6 @@
 #include "platform/system/files.h"
 #include "platform/system/instance_lock.h"
 #include "platform/widgets/input_router.h"
-#include "platform/widgets/key_repeat_filter.h"
 #include "platform/widgets/screen_fit.h"
 #include "platform/widgets/style.h"
 
@@ -92,9 +91,7 @@ int Main(int argc, char** argv) {
     const auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setWindowIcon(QIcon(":/ICON"));
     ApplyGameStyle(ZoomForScreen(MainWindow::OpeningScreen(), Stage::MinimumSize));
-    InputRouter input;
-    KeyRepeatFilter keyRepeats;
-    application->installEventFilter(&keyRepeats);
+    const GameInput input;
 
     TitleWindow frmTitle;
     if (withTitle) {

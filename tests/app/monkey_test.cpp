@@ -137,10 +137,11 @@ private:
     }
 
     void HoldDown(Qt::Key key) {
-        Press(key);
+        KeyDown(key);
         for (int repeats = Below(12); repeats > 0 && !exitStatus; --repeats, ++played_) {
             Repeat(key);
         }
+        KeyUp(key);
     }
 
     void Resize(QSize size) {

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     const auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyGameStyle();
-    InputRouter input;
+    const GameInput input;
 
     Turns& turns = Turns::Get();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
@@ -75,9 +76,28 @@ void WindowTest::ReachEnding() {
     ASSERT_TRUE(game().EndingOnScreen);
 }
 
+namespace {
+
+quint64 lastKeyTime = 0;
+
+/// As the desktop sends it to the window that has the keyboard, each key at a time of its own: a release and
+/// a press at the very same time are a repeat (see KeyRepeatFilter).
+void SendKey(QEvent::Type type, Qt::Key key, bool repeat = false) {
+    OnGui([=] {
+        if (QWindow* window = QGuiApplication::focusWindow()) {
+            const char text = QTest::keyToAscii(key);
+            QKeyEvent event(type, key, {}, text ? QString(text) : "", repeat);
+            event.setTimestamp(lastKeyTime += 10);
+            QApplication::sendEvent(window, &event);
+        }
+    });
+}
+
+} // namespace
+
 void WindowTest::Press(Qt::Key key) {
-    ASSERT_NE(QGuiApplication::focusWindow(), nullptr) << "no window has the keyboard";
-    OnGui([key] { QTest::keyClick(QGuiApplication::focusWindow(), key); });
+    KeyDown(key);
+    KeyUp(key);
 }
 
 void WindowTest::Press(std::string_view keys) {
@@ -86,18 +106,27 @@ void WindowTest::Press(std::string_view keys) {
     }
 }
 
-void WindowTest::Hold(Qt::Key key) {
-    Press(key);
-    for (int repeat = 0; repeat < 8; ++repeat) {
+void WindowTest::Hold(Qt::Key key, int repeats) {
+    KeyDown(key);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
         Repeat(key);
     }
+    KeyUp(key);
+}
+
+void WindowTest::KeyDown(Qt::Key key) {
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr) << "no window has the keyboard";
+    // Apart from the release, because the press may open a modal window, and the key comes up while that is
+    // open.
+    SendKey(QEvent::KeyPress, key);
 }
 
 void WindowTest::Repeat(Qt::Key key) {
-    OnGui([key] {
-        const char text = QTest::keyToAscii(key);
-        QTest::simulateEvent(QGuiApplication::focusWindow(), true, key, {}, text ? QString(text) : "", true);
-    });
+    SendKey(QEvent::KeyPress, key, true);
+}
+
+void WindowTest::KeyUp(Qt::Key key) {
+    SendKey(QEvent::KeyRelease, key);
 }
 
 void WindowTest::Type(const std::string& text) {

@@ -32,13 +32,16 @@ protected:
     /// Sends a party of one down and up the stairs again with the EndingItem.
     void ReachEnding();
 
+    /// Down and up again.
     void Press(Qt::Key key);
     /// One key per character; "\n" is Enter and "\b" Backspace.
     void Press(std::string_view keys);
-    /// One press, and the repeats that follow while the key stays down.
-    void Hold(Qt::Key key);
-    /// One more repeat of a key that is down.
+    /// One press, the repeats that follow while the key stays down, and its release.
+    void Hold(Qt::Key key, int repeats = 8);
+    void KeyDown(Qt::Key key);
+    /// One more repeat of a key that is down, or that was down already when the game got the keyboard.
     void Repeat(Qt::Key key);
+    void KeyUp(Qt::Key key);
     /// Enters a text as an input method does.
     void Type(const std::string& text);
     void Click(const char* control);

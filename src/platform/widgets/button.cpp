@@ -1,6 +1,5 @@
 #include "platform/widgets/button.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/widgets/style.h"
@@ -17,10 +16,6 @@ Button::Button(const char* name, QWidget* parent, std::string_view caption) : QA
 QSize Button::sizeHint() const {
     return {fontMetrics().size(Qt::TextShowMnemonic, text()).width() + CharWidth() * 3 / 2,
             LineHeight() * 3 / 2};
-}
-
-void Button::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
 }
 
 void Button::paintEvent(QPaintEvent* /*event*/) {

@@ -16,8 +16,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    /// Its first click has done what there was to do, or else missed: the second is no press of its own.
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 // One press does one thing. A press belongs to the control that was asking when it went down, and its repeats
 // act there alone, and only if that control asks for them. A control that a press opened or brought up never
-// sees its repeats, but for the controls of one flow, which pass a held key on to each other.
+// sees its repeats, but for the controls of one flow, which pass a held key on to each other. Every click of
+// a burst, likewise, acts only where the first one did.
 
 #pragma once
 
@@ -28,6 +29,16 @@ public:
     /// The flow that the control is part of now. Without one, a held key stays with the control, and only for
     /// as long as no window opens or closes.
     virtual const HeldKeyFlow* Flow() const { return nullptr; }
+};
+
+/// For a control that stays where it is while what it shows is replaced, as a list whose rows are. A click
+/// that comes in the burst of one that the old contents got acts nowhere.
+class ChangingContents {
+public:
+    virtual ~ChangingContents() = default;
+
+    /// Changes whenever what lies under a point of the control does.
+    virtual int ContentsVersion() const = 0;
 };
 
 } // namespace velmora

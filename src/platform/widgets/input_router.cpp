@@ -1,7 +1,10 @@
 #include "platform/widgets/input_router.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWindow>
 
 #include "platform/widgets/keys.h"
@@ -35,6 +38,12 @@ bool IsShownOrHidden(const QObject* receiver, const QEvent& event) {
            static_cast<const QWidget*>(receiver)->isWindow();
 }
 
+bool HasLostTheFocus(const QEvent& event) {
+    return event.type() == QEvent::ApplicationStateChange &&
+           static_cast<const QApplicationStateChangeEvent&>(event).applicationState() !=
+               Qt::ApplicationActive;
+}
+
 /// The control of ours that a click on the desktop's window lands on.
 QWidget* ControlUnder(const QObject* window, const QMouseEvent& click) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -44,6 +53,15 @@ QWidget* ControlUnder(const QObject* window, const QMouseEvent& click) {
         }
     }
     return nullptr;
+}
+
+int ContentsVersionAt(const QWidget* control) {
+    for (const QWidget* widget = control; widget; widget = widget->parentWidget()) {
+        if (const auto* contents = dynamic_cast<const ChangingContents*>(widget)) {
+            return contents->ContentsVersion();
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -57,29 +75,25 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
         ++windowChanges_;
         return false;
     }
+    if (HasLostTheFocus(*event)) {
+        press_.reset(); // Its key may come up in another program, unseen.
+        return false;
+    }
     if (!receiver->isWindowType()) {
         return false;
     }
     switch (event->type()) {
     case QEvent::KeyPress: TakeKey(static_cast<const QKeyEvent&>(*event)); return true;
+    case QEvent::KeyRelease: TakeKeyUp(static_cast<const QKeyEvent&>(*event)); return false;
     case QEvent::FocusIn:
         if (IsBlocked(receiver)) {
             ActivateFrontWindow(); // The input method works only in the window that has the focus.
         }
         return false;
     case QEvent::MouseButtonPress:
-        if (IsBlocked(receiver)) {
-            event->ignore();
-            return true;
-        }
-        // Qt announces the second press of a double click as a press too, just before the double click.
-        if (!static_cast<const QMouseEvent*>(event)->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
-            click_ = Click{ControlUnder(receiver, static_cast<const QMouseEvent&>(*event)), windowChanges_};
-        }
-        return false;
     case QEvent::MouseButtonDblClick:
-        if (IsBlocked(receiver) ||
-            !IsSecondClickOf(ControlUnder(receiver, static_cast<QMouseEvent&>(*event)))) {
+        if (const bool mayAct = TakeClick(receiver, static_cast<const QMouseEvent&>(*event));
+            !mayAct || IsBlocked(receiver)) {
             event->ignore();
             return true;
         }
@@ -96,6 +110,10 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 void InputRouter::TakeKey(const QKeyEvent& key) {
+    if (key.isAutoRepeat() && press_ && press_->UpAt) {
+        // The key came up for good, unless this is the other half of that release.
+        press_->UpAt == key.timestamp() ? press_->UpAt.reset() : press_.reset();
+    }
     // Repeats do not wait: they would go on acting after the key has come up.
     if (key.isAutoRepeat() && (IsBetweenQuestions() || !waitingKeys_.empty())) {
         return;
@@ -135,9 +153,16 @@ void InputRouter::Deliver(QKeyEvent& key) {
         press_ = Press{.Key = key.key(),
                        .Control = takesRepeats ? control : nullptr,
                        .Flow = taker ? taker->Flow() : nullptr,
-                       .WindowChanges = windowChanges_};
+                       .WindowChanges = windowChanges_,
+                       .UpAt = std::nullopt};
     }
     QApplication::sendEvent(control, &key);
+}
+
+void InputRouter::TakeKeyUp(const QKeyEvent& key) {
+    if (!key.isAutoRepeat() && press_ && press_->Key == key.key() && !press_->UpAt) {
+        press_->UpAt = key.timestamp();
+    }
 }
 
 bool InputRouter::MayRepeatAt(const QWidget& control, const QKeyEvent& key) const {
@@ -152,8 +177,43 @@ bool InputRouter::MayRepeatAt(const QWidget& control, const QKeyEvent& key) cons
     return &control == press_->Control && windowChanges_ == press_->WindowChanges;
 }
 
-bool InputRouter::IsSecondClickOf(const QWidget* control) const {
-    return click_ && control && click_->Control == control && click_->WindowChanges == windowChanges_;
+bool InputRouter::TakeClick(const QObject* window, const QMouseEvent& click) {
+    // Qt hands the second press of a double click to no control, only the double click that follows it.
+    if (click.type() == QEvent::MouseButtonPress &&
+        click.flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
+        return true;
+    }
+    const Place place = PlaceUnder(window, click);
+    const bool continues = ContinuesBurst(click);
+    if (!continues) {
+        burst_ = Burst{.First = place};
+    }
+    burst_->LastAt = click.globalPosition().toPoint();
+    burst_->LastTime = click.timestamp();
+    return !continues || (place.Control && place == burst_->First);
+}
+
+bool InputRouter::ContinuesBurst(const QMouseEvent& click) const {
+    if (!burst_) {
+        return false;
+    }
+    if (click.type() == QEvent::MouseButtonDblClick) {
+        return true;
+    }
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const QPoint moved = click.globalPosition().toPoint() - burst_->LastAt;
+    return click.timestamp() - burst_->LastTime < static_cast<quint64>(hints.mouseDoubleClickInterval()) &&
+           std::abs(moved.x()) <= hints.mouseDoubleClickDistance() &&
+           std::abs(moved.y()) <= hints.mouseDoubleClickDistance();
+}
+
+InputRouter::Place InputRouter::PlaceUnder(const QObject* window, const QMouseEvent& click) const {
+    QWidget* control = ControlUnder(window, click);
+    return {.Control = control, .WindowChanges = windowChanges_, .Contents = ContentsVersionAt(control)};
+}
+
+GameInput::GameInput() {
+    qApp->installEventFilter(&keyRepeats_);
 }
 
 } // namespace velmora

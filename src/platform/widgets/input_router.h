@@ -5,8 +5,11 @@
 // - One press does one thing. Its repeats act only on the control where it went down, if that control takes
 //   them, and stop for good once the press has opened or closed a window or the keyboard has moved on; only
 //   the controls of one HeldKeyFlow pass them on to each other.
-// - The second click of a double click acts only on the control that the first one reached, and not at all
-//   once a window has opened or closed in between.
+// - A press ends when its key comes up or the game loses the focus: a key that was down already when the game
+//   got the focus acts nowhere until it goes down again.
+// - Every click of a burst (each within the desktop's double-click time and distance of the one before) acts
+//   only where the first one landed: on the same control, with the same contents (see ChangingContents), and
+//   not at all once a window has opened or closed in between.
 // - Behind a modal window, no window can be clicked or closed.
 
 #pragma once
@@ -20,6 +23,7 @@
 #include <QPointer>
 
 #include "platform/widgets/held_keys.h"
+#include "platform/widgets/key_repeat_filter.h"
 
 namespace velmora {
 
@@ -38,25 +42,53 @@ private:
         QPointer<QWidget> Control;
         const HeldKeyFlow* Flow;
         int WindowChanges;
+        /// When the key came up, unless a repeat at that very time has shown that it did not (see
+        /// KeyRepeatFilter).
+        std::optional<quint64> UpAt;
     };
 
-    /// The first click of what may become a double click.
-    struct Click {
+    /// What a click landed on.
+    struct Place {
         QPointer<QWidget> Control;
         int WindowChanges;
+        int Contents;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    /// The clicks so far of one burst.
+    struct Burst {
+        Place First;
+        QPoint LastAt;
+        quint64 LastTime;
     };
 
     void TakeKey(const QKeyEvent& key);
     void DeliverNextKey();
     void Deliver(QKeyEvent& key);
+    void TakeKeyUp(const QKeyEvent& key);
     bool MayRepeatAt(const QWidget& control, const QKeyEvent& key) const;
-    bool IsSecondClickOf(const QWidget* control) const;
+    /// Returns whether the click may act.
+    bool TakeClick(const QObject* window, const QMouseEvent& click);
+    bool ContinuesBurst(const QMouseEvent& click) const;
+    Place PlaceUnder(const QObject* window, const QMouseEvent& click) const;
 
     std::deque<std::unique_ptr<QKeyEvent>> waitingKeys_;
     std::optional<Press> press_;
-    std::optional<Click> click_;
+    std::optional<Burst> burst_;
     /// How often one of our windows has been shown or hidden.
     int windowChanges_ = 0;
+};
+
+/// The game's own handling of the keyboard and the mouse, at work for as long as it lives: the game and every
+/// window test run it.
+class GameInput {
+public:
+    GameInput();
+
+private:
+    InputRouter router_;
+    KeyRepeatFilter keyRepeats_;
 };
 
 } // namespace velmora

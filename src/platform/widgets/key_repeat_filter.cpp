@@ -20,6 +20,7 @@ bool KeyRepeatFilter::eventFilter(QObject* receiver, QEvent* event) {
         return false;
     }
     QKeyEvent repeat(type, key.key(), key.modifiers(), key.text(), true);
+    repeat.setTimestamp(key.timestamp());
     QCoreApplication::sendEvent(receiver, &repeat);
     return true;
 }

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-/// To be installed on the application after the InputRouter, so that it sees each key first.
+/// Installed on the application after the InputRouter, so that it sees each key first (see GameInput).
 class KeyRepeatFilter : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override;

@@ -28,6 +28,7 @@ ListBox::ListBox(const char* name, QWidget* parent) : QAbstractScrollArea(parent
 }
 
 void ListBox::Clear() {
+    ++contentsVersion_;
     rows_.clear();
     selected_.reset();
     RowsChanged();
@@ -39,6 +40,7 @@ void ListBox::AddRow(std::string caption, int value) {
 }
 
 void ListBox::RemoveRow(int row) {
+    ++contentsVersion_;
     rows_.erase(rows_.begin() + row);
     selected_.reset();
     RowsChanged();
@@ -86,7 +88,7 @@ void ListBox::SetHeightInRows(int rows) {
 }
 
 bool ListBox::TakesHeldKey(Qt::Key key) const {
-    return actsOnRepeats_ || IsArrowKey(key) || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    return flow_ || IsArrowKey(key) || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
 }
 
 QSize ListBox::sizeHint() const {
@@ -146,11 +148,10 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-/// Where the first click has acted already, the second must not act on whatever has come up in its place.
+/// Qt hands the second press of a double click over as the double click alone, and the InputRouter has let it
+/// through only where it counts.
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (actsOnRepeats_ || !actsOnFirstClick_) {
-        mousePressEvent(event);
-    }
+    mousePressEvent(event);
 }
 
 void ListBox::paintEvent(QPaintEvent* /*event*/) {

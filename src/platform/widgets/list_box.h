@@ -17,7 +17,7 @@
 
 namespace velmora {
 
-class ListBox : public QAbstractScrollArea, public HeldKeyTaker {
+class ListBox : public QAbstractScrollArea, public HeldKeyTaker, public ChangingContents {
     Q_OBJECT
 
 public:
@@ -66,18 +66,18 @@ public:
     void SetHeightInRows(int rows);
     /// Shows no outline while the list is not asking.
     void HideIdleSelection() { outlinesIdleSelection_ = false; }
-    /// For choices that come in quick runs, in a flow of controls that pass a held key on to each other.
-    /// Otherwise a held key only moves the selection, and the second click of a double click does nothing.
-    void ActOnRepeatsIn(const HeldKeyFlow& flow) {
-        actsOnRepeats_ = true;
-        flow_ = &flow;
-    }
+    /// For choices that come in quick runs, in a flow of controls that pass a held key on to each other:
+    /// every click of a burst acts, whatever rows it brings up. Otherwise a held key only moves the
+    /// selection, and the later clicks of a burst act only on the rows that the first one got.
+    void ActOnRepeatsIn(const HeldKeyFlow& flow) { flow_ = &flow; }
     void LetOtherButtonsChoose(OtherButtons what) { otherButtons_ = what; }
     /// For a list that is browsed: a click acts only on the row that is selected already.
     void SelectOnFirstClick() { actsOnFirstClick_ = false; }
 
     bool TakesHeldKey(Qt::Key key) const override;
     const HeldKeyFlow* Flow() const override { return flow_; }
+    /// A list of a flow stays one place for clicks.
+    int ContentsVersion() const override { return flow_ ? 0 : contentsVersion_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -115,10 +115,11 @@ private:
     std::optional<int> selected_;
     std::optional<int> heightInRows_;
     bool outlinesIdleSelection_ = true;
-    bool actsOnRepeats_ = false;
     bool actsOnFirstClick_ = true;
     OtherButtons otherButtons_ = OtherButtons::Nothing;
     const HeldKeyFlow* flow_ = nullptr;
+    /// Grows whenever rows are taken away, and others may come up in their places.
+    int contentsVersion_ = 0;
     KeyHandler keyHandler_;
 };
 

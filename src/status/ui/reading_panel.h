@@ -25,8 +25,6 @@ protected:
     Label* AddLabel(const char* name, const Cells& cells, Qt::Alignment alignment = Qt::AlignLeft);
 
     void keyPressEvent(QKeyEvent* event) override;
-    /// The double click that has opened the panel does not close it again.
-    void mouseDoubleClickEvent(QMouseEvent* /*event*/) override {}
 
 private:
     void Close();

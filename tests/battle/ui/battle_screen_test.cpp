@@ -69,8 +69,7 @@ TEST_F(InBattle, EveryClickAndEveryRepeatGivesACommand) {
     Meet();
     DoubleClickRow("lstBattleCommand", 1);
     EXPECT_EQ(Asked(), "丙はどうしますか？");
-    Press(Qt::Key_Return);
-    Repeat(Qt::Key_Return);
+    Hold(Qt::Key_Return, 1);
     EXPECT_THAT(TextsOf("lblState"), ElementsAre("身を守る", "身を守る", "戦う", "", "", ""));
     EXPECT_EQ(Asked(), "");
 }
@@ -83,10 +82,7 @@ TEST_F(InBattle, AKeyHeldThroughTheNarrationStopsAtItsLastMessage) {
     Meet();
     const Square before = PartySquare(game());
     Press("o");
-    Press(Qt::Key_Return);
-    for (int repeat = 0; repeat < 40; ++repeat) {
-        Repeat(Qt::Key_Return);
-    }
+    Hold(Qt::Key_Return, 40);
     EXPECT_EQ(Focused(), "fraMaze") << Message().value_or("");
     EXPECT_EQ(PartySquare(game()), before);
 }

@@ -3,23 +3,27 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
 #include "platform/widgets/button.h"
 #include "platform/widgets/held_keys.h"
+#include "platform/widgets/list_box.h"
 #include "platform/widgets/modal_window.h"
 #include "support/gui_thread.h"
 
 namespace velmora {
 namespace {
 
-/// Writes down "p" for each press it gets and "r" for each repeat, and takes repeats of every key.
+/// Writes down "p" for each press it gets and "r" for each repeat, and takes repeats of every key. A double
+/// click reaches it as a click, as Qt hands it to any control.
 class Taker : public QWidget, public HeldKeyTaker {
 public:
     Taker(QWidget* parent, const HeldKeyFlow* flow) : QWidget(parent), flow_(flow) {}
@@ -29,7 +33,7 @@ public:
 
     std::string Keys;
     std::function<void()> OnKey;
-    int DoubleClicks = 0;
+    int Clicks = 0;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -39,11 +43,11 @@ protected:
         }
     }
     void mousePressEvent(QMouseEvent* /*event*/) override {
+        ++Clicks;
         if (OnKey) {
             OnKey();
         }
     }
-    void mouseDoubleClickEvent(QMouseEvent* /*event*/) override { ++DoubleClicks; }
 
 private:
     const HeldKeyFlow* flow_;
@@ -87,10 +91,20 @@ protected:
         OnGui([this] { window.reset(); });
     }
 
-    static void Send(Qt::Key key, bool repeat = false) {
+    static void Send(Qt::Key key, bool repeat = false, QEvent::Type type = QEvent::KeyPress,
+                     quint64 time = 0) {
         OnGui([=] {
-            QKeyEvent event(QEvent::KeyPress, key, {}, "", repeat);
+            QKeyEvent event(type, key, {}, "", repeat);
+            event.setTimestamp(time);
             QApplication::sendEvent(FrontWindow()->windowHandle(), &event);
+        });
+    }
+    static void SendRelease(Qt::Key key, quint64 time) { Send(key, false, QEvent::KeyRelease, time); }
+    static void SendRepeat(Qt::Key key, quint64 time) { Send(key, true, QEvent::KeyPress, time); }
+    static void SetFocused(bool focused) {
+        OnGui([=] {
+            QApplicationStateChangeEvent event(focused ? Qt::ApplicationActive : Qt::ApplicationInactive);
+            QApplication::sendEvent(qApp, &event);
         });
     }
     static void Hold(Qt::Key key) {
@@ -100,10 +114,10 @@ protected:
         }
     }
 
-    /// Through the toolkit's own reckoning of a double click, each half apart, since the first may open a
-    /// box.
-    static void DoubleClickAt(QPoint place) {
-        for (int click = 0; click < 2; ++click) {
+    /// Clicks in quick succession, through the toolkit's own reckoning of a double click: each half apart,
+    /// since any may open or close a box.
+    static void ClickBurstAt(const std::vector<QPoint>& places) {
+        for (const QPoint place : places) {
             for (const bool down : {true, false}) {
                 OnGui([=] {
                     QWidget& under = *FrontWindow();
@@ -118,6 +132,7 @@ protected:
         }
         QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     }
+    static void ClickAt(QPoint place, int times) { ClickBurstAt(std::vector(times, place)); }
 
     /// The box opens over the middle of the window, its button over the first control.
     void MakeBox(const HeldKeyFlow* flow) {
@@ -188,34 +203,96 @@ TEST_F(InputRouting, TheControlsOfOneFlowPassAHeldKeyOnToEachOtherAcrossWindows)
     EXPECT_EQ(first->Keys, "") << "a control of no flow";
 }
 
-TEST_F(InputRouting, TheSecondClickOfADoubleClickActsOnlyWhereTheFirstDidAndOnlyIfNoWindowCameOrWent) {
-    // The box's button will lie here: 50 pixels below the middle of the window.
+TEST_F(InputRouting, APressEndsWhenItsKeyComesUpOrTheGameLosesTheFocus) {
+    Send(Qt::Key_A);
+    SendRelease(Qt::Key_A, 100);
+    SendRepeat(Qt::Key_A, 140);
+    EXPECT_EQ(first->Keys, "p") << "a repeat after the key came up";
+
+    Send(Qt::Key_B);
+    SendRelease(Qt::Key_B, 200);
+    SendRepeat(Qt::Key_B, 200);
+    SendRepeat(Qt::Key_B, 240);
+    EXPECT_EQ(first->Keys, "pprr") << "a repeat that X11 sends as a release and a press at one time";
+
+    Send(Qt::Key_C);
+    SetFocused(false);
+    SetFocused(true);
+    SendRepeat(Qt::Key_C, 300);
+    SendRepeat(Qt::Key_D, 300);
+    EXPECT_EQ(first->Keys, "pprrp") << "keys that were down when the game got the focus back";
+
+    Send(Qt::Key_C);
+    Send(Qt::Key_C, true);
+    EXPECT_EQ(first->Keys, "pprrppr") << "a new press";
+}
+
+TEST_F(InputRouting, EveryClickOfABurstActsOnlyWhereTheFirstLandedAndNotOnceAWindowCameOrWent) {
+    const QPoint underTheBoxsControl = window->geometry().center() - QPoint(0, 50);
     const QPoint underTheButton = window->geometry().center() + QPoint(0, 50);
-    DoubleClickAt(underTheButton);
-    EXPECT_EQ(first->DoubleClicks, 1);
+    ClickAt(underTheButton, 3);
+    EXPECT_EQ(first->Clicks, 3) << "a control that stays";
 
     MakeBox(nullptr);
-    const QPoint underTheBoxsControl = window->geometry().center() - QPoint(0, 50);
     second->OnKey = [this] {
         second->OnKey = nullptr;
         box->Open();
     };
-    DoubleClickAt(underTheBoxsControl);
+    ClickAt(underTheBoxsControl, 3);
     ASSERT_EQ(FrontWindow(), box) << "the first click opened the box";
-    EXPECT_EQ(box->control->DoubleClicks, 0) << "the second click landed on a control of the box";
-    OnGui([this] { box->done(0); });
+    EXPECT_EQ(box->control->Clicks, 0) << "the later clicks landed on a control of the box";
+
+    box->control->OnKey = [this] { box->done(0); };
+    ClickAt(underTheBoxsControl, 3);
+    ASSERT_NE(FrontWindow(), box) << "the first click closed the box";
+    EXPECT_EQ(second->Clicks, 1) << "the later clicks landed on the control that the box had covered";
+
+    OnGui([this] { box->Open(); });
+    const QPoint farOff =
+        underTheBoxsControl + QPoint(QGuiApplication::styleHints()->mouseDoubleClickDistance() + 1, 0);
+    ClickBurstAt({underTheBoxsControl, farOff});
+    EXPECT_EQ(second->Clicks, 2) << "a click too far off for the burst";
 
     first->OnKey = [this] {
         first->OnKey = nullptr;
         box->Open();
     };
-    DoubleClickAt(underTheButton);
+    ClickAt(underTheButton, 2);
     ASSERT_EQ(FrontWindow(), box) << "the first click opened the box";
     ASSERT_TRUE(box->yes->geometry().contains(box->mapFromGlobal(underTheButton)));
     EXPECT_EQ(box->Yes, 0) << "the second click landed on its button";
 
-    DoubleClickAt(box->yes->mapToGlobal(box->yes->rect().center()));
-    EXPECT_EQ(box->Yes, 1) << "a double click on a button is one press";
+    ClickAt(box->yes->mapToGlobal(box->yes->rect().center()), 4);
+    EXPECT_EQ(box->Yes, 4) << "a button that stays";
+}
+
+TEST_F(InputRouting, AClickOfABurstActsOnAListOnlyIfItsRowsAreStillThoseThatTheFirstClickGot) {
+    static const HeldKeyFlow flow;
+    ListBox* listPointer = nullptr;
+    OnGui([&] {
+        listPointer = new ListBox("list", window.get());
+        listPointer->setGeometry(0, 0, 600, 200);
+        listPointer->show();
+    });
+    ListBox& list = *listPointer;
+    std::vector<int> chosen;
+    QObject::connect(&list, &ListBox::Chosen, [&](int value) {
+        chosen.push_back(value);
+        list.Clear();
+        list.AddRow("next", value + 1);
+        list.Ask();
+    });
+    OnGui([&] {
+        list.AddRow("first", 1);
+        list.Ask();
+    });
+    const QPoint onTheFirstRow = list.viewport()->mapToGlobal(list.RowRect(0).center());
+    ClickAt(onTheFirstRow, 3);
+    EXPECT_THAT(chosen, testing::ElementsAre(1));
+
+    list.ActOnRepeatsIn(flow);
+    ClickAt(onTheFirstRow, 3);
+    EXPECT_THAT(chosen, testing::ElementsAre(1, 2, 3, 4)) << "a list of a flow, for choices in quick runs";
 }
 
 } // namespace

@@ -28,12 +28,12 @@ struct Listener : QWidget, HeldKeyTaker {
     std::vector<bool> Repeats;
 };
 
+/// Through the game's input, which every window test runs: the repeats reach the control where the key went
+/// down.
 TEST(KeyRepeats, AreThePressesAtTheVeryTimeOfTheSameKeysRelease) {
     OnGui([] {
-        KeyRepeatFilter filter;
         Listener window;
         window.show();
-        qApp->installEventFilter(&filter);
         window.Send(QEvent::KeyPress, Qt::Key_1, 10);
         window.Send(QEvent::KeyRelease, Qt::Key_1, 500);
         window.Send(QEvent::KeyPress, Qt::Key_1, 500);

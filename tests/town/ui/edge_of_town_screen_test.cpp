@@ -29,11 +29,12 @@ TEST_F(EdgeOfTownWindow, AnEnterHeldToGoDownOrToResumeDoesNotWalkOn) {
     FormParty({"A", "B"});
     const auto holdEnter = [&](const std::string& keys) {
         Press(keys);
-        Press(Qt::Key_Return);
+        KeyDown(Qt::Key_Return);
         const Square arrived = PartySquare(game());
         for (int repeat = 0; repeat < 8; ++repeat) {
             Repeat(Qt::Key_Return);
         }
+        KeyUp(Qt::Key_Return);
         EXPECT_EQ(Focused(), "fraMaze") << keys;
         EXPECT_FALSE(Message()) << keys;
         EXPECT_EQ(PartySquare(game()), arrived) << keys;

@@ -38,8 +38,7 @@ TEST_F(TrainingGroundsWindow, AHeldHotKeyOpensTheNameBoxAndTypesNothingIntoIt) {
     Hold(Qt::Key_C);
     ASSERT_EQ(Focused(), "txtMsg");
     EXPECT_EQ(dynamic_cast<TextBox&>(Find("txtMsg")).Text(), "");
-    Press("a");
-    Repeat(Qt::Key_A);
+    Hold(Qt::Key_A, 1);
     EXPECT_EQ(dynamic_cast<TextBox&>(Find("txtMsg")).Text(), "aa");
 }
 
