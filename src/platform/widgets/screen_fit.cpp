@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,6 +27,13 @@ constexpr std::chrono::milliseconds FramingPoll = 5ms;
 /// How long a window must stay on a screen before it is fitted to it, so that it is not pulled about while
 /// the player drags it across.
 constexpr std::chrono::milliseconds RestOnScreen = 300ms;
+
+/// Qt gives the frame in its own pixels, rounded: at a fractional scale, each side of it may take up to one
+/// more.
+QMargins RoundedUp(QMargins frame, const QScreen& screen) {
+    const double ratio = screen.devicePixelRatio();
+    return frame.isNull() || ratio == std::floor(ratio) ? frame : frame + QMargins(1, 1, 1, 1);
+}
 
 bool Fits(QSize size, QMargins frame, QSize area) {
     const QSize outside = size.grownBy(frame);
@@ -72,12 +80,13 @@ double ZoomForScreen(QScreen& screen, QSize leastSize) {
         return 1;
     }
     // There a window is not safe against being hidden so soon after it was shown.
-    return FittingZoom(leastSize, area, IsOnWayland() ? FrameRoom : ReadDesktopFrame(screen));
+    return FittingZoom(leastSize, area,
+                       IsOnWayland() ? FrameRoom : RoundedUp(ReadDesktopFrame(screen), screen));
 }
 
 void PlaceOnScreen(QWidget& window, const QRect& wanted, QScreen& screen) {
     const QRect area = screen.availableGeometry();
-    const QMargins frame = FrameOf(window);
+    const QMargins frame = RoundedUp(FrameOf(window), screen);
     const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
     const QSize size = wanted.size().boundedTo(area.size().shrunkBy(frame)).expandedTo(least);
     const QSize outside = size.grownBy(frame);

@@ -1,6 +1,7 @@
 #include "platform/widgets/style.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QPainter>
@@ -95,11 +96,32 @@ QString ToQt(std::string_view text) {
 }
 
 void DrawBorder(QPainter& painter, const QRect& box, QColor color) {
-    const int line = Zoomed(1);
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), line), color);
-    painter.fillRect(QRect(box.left(), box.bottom() + 1 - line, box.width(), line), color);
-    painter.fillRect(QRect(box.left(), box.top(), line, box.height()), color);
-    painter.fillRect(QRect(box.right() + 1 - line, box.top(), line, box.height()), color);
+    const double ratio = painter.device()->devicePixelRatioF();
+    if (ratio == std::floor(ratio)) {
+        const int line = Zoomed(1);
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), line), color);
+        painter.fillRect(QRect(box.left(), box.bottom() + 1 - line, box.width(), line), color);
+        painter.fillRect(QRect(box.left(), box.top(), line, box.height()), color);
+        painter.fillRect(QRect(box.right() + 1 - line, box.top(), line, box.height()), color);
+        return;
+    }
+    // At a fractional scale, a line one pixel of ours wide is one or two of the screen's, or is lost at the
+    // edge where the window system rounds the control's place: so the lines are whole pixels of the screen,
+    // inside the box.
+    const QTransform toScreen = painter.deviceTransform();
+    const QRectF onScreen = toScreen.mapRect(QRectF(box));
+    const double left = std::ceil(onScreen.left());
+    const double top = std::ceil(onScreen.top());
+    const double right = std::floor(onScreen.right());
+    const double bottom = std::floor(onScreen.bottom());
+    const double line = std::max(std::floor(Zoomed(1) * ratio), 1.0);
+    const QTransform fromScreen = toScreen.inverted();
+    for (const QRectF& side : {QRectF(QPointF(left, top), QPointF(right, top + line)),
+                               QRectF(QPointF(left, bottom - line), QPointF(right, bottom)),
+                               QRectF(QPointF(left, top), QPointF(left + line, bottom)),
+                               QRectF(QPointF(right - line, top), QPointF(right, bottom))}) {
+        painter.fillRect(fromScreen.mapRect(side), color);
+    }
 }
 
 void DrawFittedText(QPainter& painter, const QRect& box, const QString& line, Qt::Alignment alignment) {

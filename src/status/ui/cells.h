@@ -25,10 +25,15 @@ constexpr double FramedHeight(int lines) {
     return lines + 1.5;
 }
 
+/// The box in pixels, at the zoom.
+inline QRect PixelsOf(const Cells& cells) {
+    return {qRound(cells.Column * CharWidth()), qRound(cells.Line * LineHeight()),
+            qRound(cells.Width * CharWidth()), qRound(cells.Height * LineHeight())};
+}
+
 template <typename Control>
 Control* PlaceAt(const Cells& cells, Control* control) {
-    control->setGeometry(qRound(cells.Column * CharWidth()), qRound(cells.Line * LineHeight()),
-                         qRound(cells.Width * CharWidth()), qRound(cells.Height * LineHeight()));
+    control->setGeometry(PixelsOf(cells));
     return control;
 }
 

@@ -7,7 +7,8 @@
 namespace velmora {
 namespace {
 
-constexpr QSize WindowSize{712, 550};
+/// In characters and lines, as everything in it is, so that it holds them at every zoom.
+constexpr Cells WindowCells{.Width = 44.5, .Height = 27.5};
 constexpr Cells ItemCells{0.75, CharacterSheet::ListsLine, 29, FramedHeight(ItemSlotCount)};
 constexpr Cells CommandCells{30.25, CharacterSheet::ListsLine, 13, FramedHeight(ItemSlotCount)};
 
@@ -15,7 +16,7 @@ constexpr Cells CommandCells{30.25, CharacterSheet::ListsLine, 13, FramedHeight(
 
 CharacterWindow::CharacterWindow(Game& game, Maze& maze, QWidget* mainWindow)
     : ModalWindow("dfrmStatus", mainWindow, Border::TitleBar), game_(game), maze_(maze) {
-    setFixedSize(Zoomed(WindowSize));
+    setFixedSize(PixelsOf(WindowCells).size());
     PlaceAt(ItemCells, fraItem);
     PlaceAt(ItemCells, fraEquip);
     PlaceAt(CommandCells, fraCommand);
