@@ -120,11 +120,14 @@ TEST_F(Shell, ThePlacementIsStoredInTwipsUnlessMaximised) {
 /// Starts the game again where the window is, at the zoom that the game takes on that screen.
 class SmallScreen : public WindowTest {
 protected:
-    void RestartOn(QScreen& screen) {
+    /// At the zoom that the game takes there, unless another is given.
+    void RestartOn(QScreen& screen, std::optional<double> zoom = std::nullopt) {
         OnGui([&] { Window().move(screen.availableGeometry().topLeft() + QPoint(50, 30)); });
-        double zoom = 1;
-        OnGui([&] { zoom = ZoomForScreen(screen, Stage::MinimumSize); });
-        zoomed_.emplace(zoom);
+        if (!zoom) {
+            OnGui([&] { zoom = ZoomForScreen(screen, Stage::MinimumSize); });
+        }
+        zoomed_.reset();
+        zoomed_.emplace(*zoom);
         Restart();
     }
 
@@ -132,12 +135,25 @@ private:
     std::optional<AtZoom> zoomed_;
 };
 
+/// The first control of the window, or of its controls, that does not lie wholly inside it.
+const QWidget* Outside(const QWidget& window) {
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QRect place(control->mapTo(&window, QPoint()), control->size());
+        if (control->isVisibleTo(&window) && !window.rect().contains(place)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 TEST_F(SmallScreen, EveryWindowShrinksWholeAndLiesInside) {
     AddCharacter(game(), "まちびと");
-    for (const int index : {1, 2}) {
+    // The two small screens at their zooms, and the zooms of 1920 × 1080 at 200% and of the smallest game.
+    for (const auto& [index, zoom] : {std::pair{1, std::optional<double>()}, std::pair{2, std::optional<double>()},
+                                      std::pair{0, std::optional(0.79)}, std::pair{0, std::optional(SmallestZoom)}}) {
         QScreen& small = *QGuiApplication::screens().at(index);
         const QRect area = small.availableGeometry();
-        RestartOn(small);
+        RestartOn(small, zoom);
         ASSERT_EQ(Window().screen(), &small);
         EXPECT_GE(Window().devicePixelRatio(), 1);
         EXPECT_LT(Window().minimumSize().height(), Stage::MinimumSize.height()) << "the same layout, smaller";
@@ -172,6 +188,9 @@ TEST_F(SmallScreen, EveryWindowShrinksWholeAndLiesInside) {
                 << "," << TopWindow().frameGeometry().y() << " " << TopWindow().frameGeometry().width() << "×"
                 << TopWindow().frameGeometry().height() << " in " << area.x() << "," << area.y() << " "
                 << area.width() << "×" << area.height();
+            const QWidget* outside = Outside(TopWindow());
+            EXPECT_EQ(outside, nullptr) << (outside ? outside->objectName().toStdString() : "") << " in " << name
+                                        << " at " << Zoom();
             Press(closingKeys);
         }
     }
