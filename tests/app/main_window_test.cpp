@@ -148,9 +148,12 @@ const QWidget* Outside(const QWidget& window) {
 
 TEST_F(SmallScreen, EveryWindowShrinksWholeAndLiesInside) {
     AddCharacter(game(), "まちびと");
-    // The two small screens at their zooms, and the zooms of 1920 × 1080 at 200% and of the smallest game.
-    for (const auto& [index, zoom] : {std::pair{1, std::optional<double>()}, std::pair{2, std::optional<double>()},
-                                      std::pair{0, std::optional(0.79)}, std::pair{0, std::optional(SmallestZoom)}}) {
+    // The two small screens at their zooms, and the zooms of 1920 × 1080 at 200%, of the smallest game at
+    // 100%, and of a netbook at 200%.
+    for (const auto& [index, zoom] :
+         {std::pair{1, std::optional<double>()}, std::pair{2, std::optional<double>()},
+          std::pair{0, std::optional(0.79)}, std::pair{0, std::optional(SmallestScale)},
+          std::pair{0, std::optional(0.41)}}) {
         QScreen& small = *QGuiApplication::screens().at(index);
         const QRect area = small.availableGeometry();
         RestartOn(small, zoom);
@@ -189,8 +192,8 @@ TEST_F(SmallScreen, EveryWindowShrinksWholeAndLiesInside) {
                 << TopWindow().frameGeometry().height() << " in " << area.x() << "," << area.y() << " "
                 << area.width() << "×" << area.height();
             const QWidget* outside = Outside(TopWindow());
-            EXPECT_EQ(outside, nullptr) << (outside ? outside->objectName().toStdString() : "") << " in " << name
-                                        << " at " << Zoom();
+            EXPECT_EQ(outside, nullptr)
+                << (outside ? outside->objectName().toStdString() : "") << " in " << name << " at " << Zoom();
             Press(closingKeys);
         }
     }

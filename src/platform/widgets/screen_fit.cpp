@@ -65,13 +65,13 @@ QMargins ReadDesktopFrame(QScreen& screen) {
 
 } // namespace
 
-double FittingZoom(QSize leastSize, QSize area, QMargins frame) {
+double FittingZoom(QSize leastSize, QSize area, QMargins frame, double desktopScale) {
     const auto along = [](int room, int frameLength, int least) {
         return static_cast<double>(room - frameLength) / least;
     };
     const double across = along(area.width(), frame.left() + frame.right(), leastSize.width());
     const double down = along(area.height(), frame.top() + frame.bottom(), leastSize.height());
-    return std::clamp(std::min(across, down), SmallestZoom, 1.0);
+    return std::clamp(std::min(across, down), std::min(SmallestScale / desktopScale, 1.0), 1.0);
 }
 
 double ZoomForScreen(QScreen& screen, QSize leastSize) {
@@ -80,8 +80,8 @@ double ZoomForScreen(QScreen& screen, QSize leastSize) {
         return 1;
     }
     // There a window is not safe against being hidden so soon after it was shown.
-    return FittingZoom(leastSize, area,
-                       IsOnWayland() ? FrameRoom : RoundedUp(ReadDesktopFrame(screen), screen));
+    const QMargins frame = IsOnWayland() ? FrameRoom : RoundedUp(ReadDesktopFrame(screen), screen);
+    return FittingZoom(leastSize, area, frame, screen.devicePixelRatio());
 }
 
 void PlaceOnScreen(QWidget& window, const QRect& wanted, QScreen& screen) {

@@ -19,12 +19,14 @@ namespace velmora {
 /// could be read.
 constexpr QMargins FrameRoom{8, 40, 8, 8};
 
-/// The game is never made smaller than this: below it, its text would not be legible.
-constexpr double SmallestZoom = 0.625;
+/// The game is never drawn smaller than this, in the screen's own pixels: below it, its text would not be
+/// legible.
+constexpr double SmallestScale = 0.625;
 
-/// The largest zoom, at most 1, at which a window of the least size at 100% fits the area with the frame. The
-/// least size at the zoom is as Zoomed() makes it. All in the desktop's pixels.
-double FittingZoom(QSize leastSize, QSize area, QMargins frame);
+/// The largest zoom, at most 1, at which a window of the least size at 100% fits the area with the frame, but
+/// never so small that the game would be drawn below SmallestScale at the desktop's scale. The least size at
+/// the zoom is as Zoomed() makes it. All in the desktop's pixels.
+double FittingZoom(QSize leastSize, QSize area, QMargins frame, double desktopScale = 1);
 
 /// The zoom for the game on the screen where it opens. Where the least size might not fit with a frame of
 /// any desktop, it reads the desktop's own frame from a window that it shows for a moment.

@@ -28,24 +28,28 @@ bool FitsAt(double zoom, QSize area, QMargins frame) {
 
 TEST(ScreenFit, TheZoomIsTheLargestAtWhichTheLeastWindowAndItsFrameFitAndNeverAbove1) {
     struct Case {
-        QSize Area;
+        QSize Area; ///< In the desktop's pixels.
         QMargins Frame;
+        double DesktopScale;
     };
-    for (const auto& [area, frame] : {
-             Case{{1024, 568}, ThinFrame}, // a netbook under a bar
-             Case{{1024, 600}, ThinFrame},
-             Case{{800, 568}, ThinFrame},
-             Case{{1280, 693}, FrameRoom}, // under a bar of 27 pixels, with a frame that is a guess
-             Case{{853, 533}, ThinFrame},  // 1280 × 800 at 150%
-             Case{{1093, 614}, ThinFrame}, // 1366 × 768 at 125%
-             Case{{880, 2000}, FrameRoom},
-             Case{{2000, 600}, FrameRoom},
+    for (const auto& [area, frame, desktopScale] : {
+             Case{{1024, 568}, ThinFrame, 1}, // a netbook under a bar
+             Case{{1024, 600}, ThinFrame, 1},
+             Case{{800, 568}, ThinFrame, 1},
+             Case{{1280, 693}, FrameRoom, 1},    // under a bar of 27 pixels, with a frame that is a guess
+             Case{{853, 533}, ThinFrame, 1.5},   // 1280 × 800 at 150%
+             Case{{1093, 614}, ThinFrame, 1.25}, // 1366 × 768 at 125%
+             Case{{512, 284}, ThinFrame, 2},     // the netbook at 200%
+             Case{{341, 189}, ThinFrame, 3},     // and at 300%
+             Case{{880, 2000}, FrameRoom, 1},
+             Case{{2000, 600}, FrameRoom, 1},
          }) {
-        const double zoom = FittingZoom(Least, area, frame);
-        const auto where = testing::Message() << area.width() << "×" << area.height() << " with a frame "
-                                              << frame.top() << " high: " << zoom;
+        const double zoom = FittingZoom(Least, area, frame, desktopScale);
+        const auto where = testing::Message()
+                           << area.width() << "×" << area.height() << " at " << desktopScale
+                           << " with a frame " << frame.top() << " high: " << zoom;
         EXPECT_LT(zoom, 1) << where;
-        EXPECT_GE(zoom, SmallestZoom) << where;
+        EXPECT_GE(zoom * desktopScale, SmallestScale) << where;
         EXPECT_TRUE(FitsAt(zoom, area, frame)) << where;
         EXPECT_FALSE(FitsAt(zoom * 1.01, area, frame)) << where;
     }
@@ -53,7 +57,9 @@ TEST(ScreenFit, TheZoomIsTheLargestAtWhichTheLeastWindowAndItsFrameFitAndNeverAb
          {QSize(1920, 1080), Least.grownBy(ThinFrame), QSize(1366, 740), QSize(1280, 693)}) {
         EXPECT_EQ(FittingZoom(Least, area, ThinFrame), 1) << area.width() << "×" << area.height();
     }
-    EXPECT_EQ(FittingZoom(Least, {320, 240}, ThinFrame), SmallestZoom) << "where nothing would be legible";
+    // Where nothing would be legible.
+    EXPECT_EQ(FittingZoom(Least, {320, 240}, ThinFrame), SmallestScale);
+    EXPECT_EQ(FittingZoom(Least, {160, 120}, ThinFrame, 2), SmallestScale / 2);
 }
 
 TEST(ScreenFit, QtKeepsTheDesktopsScaleAndTheGameZoomsOnlyWhereTheScreenIsTooSmall) {
