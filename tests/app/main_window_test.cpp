@@ -170,7 +170,7 @@ TEST_F(SmallScreen, EveryWindowShrinksWholeAndLiesInside) {
             std::function<void()> Open;
             const char* ClosingKeys;
         };
-        const auto onGui = [](std::function<void()> job) { return [job] { OnGui(job); }; };
+        const auto onGui = [](const std::function<void()>& job) { return [job] { OnGui(job); }; };
         const auto pressing = [this](const char* keys) { return [this, keys] { Press(keys); }; };
         Maze& maze = dynamic_cast<MainWindow&>(Window()).GetMaze();
         for (const auto& [name, open, closingKeys] : {
