@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "app/settings.h"
+#include "battle/rules/battle_test.h"
 #include "core/rules/data_files.h"
 #include "core/rules/inventory.h"
 #include "maze/ui/automap_window.h"
@@ -288,6 +289,29 @@ TEST_F(SmallScreen, OnANetbookTheTownIsPaintedWholeAtItsPlacesScaledDown) {
     for (const double side : panel.Sides) {
         EXPECT_GT(side, 0.9);
     }
+}
+
+TEST_F(SmallScreen, OnANetbookABattleWithFourGroupsIsPaintedWhole) {
+    RestartOn(*QGuiApplication::screens().at(2));
+    FormParty({"ながいながいなまえのせんし", "とうぞく", "そうりょ"});
+    Press("ed");
+    for (const int number : {1, 2, 3, 4}) {
+        EditTables(game()).MonsterTable[number] =
+            PlainMonster(number, "ながいながいなまえのてき" + std::to_string(number));
+        EditTables(game()).EncounterTable(1, 2 + number) = number;
+    }
+    dice.ThenAlways(0.5);
+    OnGui([this] { emit Window().findChild<MazeScreen*>()->EncounterMet(1); });
+    ASSERT_THAT(ReadMessages(), ElementsAre("モンスターが現れた"));
+    ASSERT_LT(Zoom(), 0.95);
+    ASSERT_EQ(Rows("lstMonster").size(), 4);
+    const Painted monsters = PaintedIn(Window(), "fraMonster", "lstMonster", 5);
+    EXPECT_THAT(monsters.Rows, ElementsAre(true, true, true, true, false));
+    for (const double side : monsters.Sides) {
+        EXPECT_GT(side, 0.9);
+    }
+    const QWidget* outside = Outside(Window());
+    EXPECT_EQ(outside, nullptr) << (outside ? outside->objectName().toStdString() : "");
 }
 
 } // namespace
