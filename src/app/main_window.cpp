@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include <QApplication>
@@ -57,9 +59,7 @@ bool MainWindow::AllowsClose() const {
 }
 
 bool MainWindow::SaveUnasked() {
-    if (AllowsClose()) {
-        closingRoster_ = EncodeRoster(EndedRun(game_));
-    }
+    KeepClosingRoster();
     if (!closingRoster_) {
         return false;
     }
@@ -83,18 +83,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* receiver, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::Wheel:
-        // On its way to a control, before that acts on it; not yet on its way to the window that it came in.
-        if (receiver->isWidgetType() && AllowsClose()) {
-            closingRoster_ = EncodeRoster(EndedRun(game_));
-        }
-        return false;
-    default: return false;
+    // On its way to a control, before that acts on it; not yet on its way to the window that it came in.
+    constexpr std::array PlayersInput{QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                                      QEvent::MouseButtonRelease, QEvent::Wheel};
+    if (receiver->isWidgetType() && std::ranges::find(PlayersInput, event->type()) != PlayersInput.end()) {
+        KeepClosingRoster();
+    }
+    return false;
+}
+
+void MainWindow::KeepClosingRoster() {
+    if (AllowsClose()) {
+        closingRoster_ = EncodeRoster(EndedRun(game_));
     }
 }
 

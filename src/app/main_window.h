@@ -69,6 +69,8 @@ protected:
 private:
     void RestorePlacement();
     void StorePlacement();
+    /// Keeps what a close would write now, if it is allowed.
+    void KeepClosingRoster();
     void ConnectCore();
     void ConnectMaze();
     void ConnectBattle();

@@ -45,14 +45,17 @@ constexpr std::array CellSides{
 /// wide as every other, so that a dotted outline stays dotted and no line looks like a wall at any scale.
 class MapPixels {
 public:
-    /// Screen pixels to a pixel of the map at 100%.
+    /// So many pixels of the screen to a pixel of the map at 100%.
     explicit MapPixels(double scale)
         : scale_(scale),
           cell_(std::max(qRound(CellSize * scale), 1)),
           line_(std::max(static_cast<int>(scale), 1)) {}
 
-    double Scale() const { return scale_; }
     int Line() const { return line_; }
+    /// A font of the map, in the screen's own pixels.
+    QFont Font(double points) const {
+        return GameFont(points * scale_ / Zoom(), Typeface::ProportionalGothic);
+    }
     int Length(int pixels) const { return std::max(qRound(pixels * scale_), 1); }
     /// So far along a cell's side as the pixels are along one at 100%.
     int AlongCell(int pixels) const { return qRound(pixels * cell_ / static_cast<double>(CellSize)); }
@@ -69,7 +72,7 @@ private:
 };
 
 void DrawRulers(QPainter& painter, const MapPixels& map) {
-    painter.setFont(GameFont(RulerPoints * map.Scale() / Zoom(), Typeface::ProportionalGothic));
+    painter.setFont(map.Font(RulerPoints));
     painter.setPen(InkColor);
     const int gap = map.Line();
     for (int x = 0; x < FloorWidth; ++x) {
@@ -138,7 +141,7 @@ void DrawAutoMap(QPainter& painter, const MapPixels& map, const Game& game, cons
         DrawSquare(painter, map, floor, square);
     }
 
-    QFont bold = GameFont(HeaderPoints * map.Scale() / Zoom(), Typeface::ProportionalGothic);
+    QFont bold = map.Font(HeaderPoints);
     bold.setBold(true);
     painter.setFont(bold);
     DrawMarks(painter, map, game, floor);

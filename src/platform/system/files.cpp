@@ -64,10 +64,11 @@ std::optional<std::string> WhyUnwritable(const std::filesystem::path& path, cons
     if (stat(path.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    if (access(path.c_str(), W_OK) != 0 && errno == EROFS) {
+    const bool writable = access(path.c_str(), W_OK) == 0;
+    if (!writable && errno == EROFS) {
         return Reason(EROFS);
     }
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0) {
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !writable) {
         return writeProtected;
     }
     return std::nullopt;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/widgets/style.h"
 #include "platform/widgets/wayland.h"
 
 namespace velmora {
@@ -31,8 +31,7 @@ constexpr std::chrono::milliseconds RestOnScreen = 300ms;
 /// Qt gives the frame in its own pixels, rounded: at a fractional scale, each side of it may take up to one
 /// more.
 QMargins RoundedUp(QMargins frame, const QScreen& screen) {
-    const double ratio = screen.devicePixelRatio();
-    return frame.isNull() || ratio == std::floor(ratio) ? frame : frame + QMargins(1, 1, 1, 1);
+    return frame.isNull() || !IsFractional(screen.devicePixelRatio()) ? frame : frame + QMargins(1, 1, 1, 1);
 }
 
 bool Fits(QSize size, QMargins frame, QSize area) {

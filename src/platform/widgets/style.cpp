@@ -65,6 +65,10 @@ QMargins Zoomed(QMargins margins) {
     return {Zoomed(margins.left()), Zoomed(margins.top()), Zoomed(margins.right()), Zoomed(margins.bottom())};
 }
 
+bool IsFractional(double devicePixelRatio) {
+    return devicePixelRatio != std::floor(devicePixelRatio);
+}
+
 int CharWidth() {
     return Zoomed(NormalCharWidth);
 }
@@ -96,13 +100,19 @@ QString ToQt(std::string_view text) {
 }
 
 void DrawBorder(QPainter& painter, const QRect& box, QColor color) {
+    const auto fillSides = [&](const QRectF& outer, double line, const QTransform& toPainter) {
+        const QPointF topLeft = outer.topLeft();
+        const QPointF bottomRight = outer.bottomRight();
+        for (const QRectF& side : {QRectF(topLeft, QPointF(bottomRight.x(), topLeft.y() + line)),
+                                   QRectF(QPointF(topLeft.x(), bottomRight.y() - line), bottomRight),
+                                   QRectF(topLeft, QPointF(topLeft.x() + line, bottomRight.y())),
+                                   QRectF(QPointF(bottomRight.x() - line, topLeft.y()), bottomRight)}) {
+            painter.fillRect(toPainter.mapRect(side), color);
+        }
+    };
     const double ratio = painter.device()->devicePixelRatioF();
-    if (ratio == std::floor(ratio)) {
-        const int line = Zoomed(1);
-        painter.fillRect(QRect(box.left(), box.top(), box.width(), line), color);
-        painter.fillRect(QRect(box.left(), box.bottom() + 1 - line, box.width(), line), color);
-        painter.fillRect(QRect(box.left(), box.top(), line, box.height()), color);
-        painter.fillRect(QRect(box.right() + 1 - line, box.top(), line, box.height()), color);
+    if (!IsFractional(ratio)) {
+        fillSides(QRectF(box), Zoomed(1), QTransform());
         return;
     }
     // At a fractional scale, a line one pixel of ours wide is one or two of the screen's, or is lost at the
@@ -110,18 +120,9 @@ void DrawBorder(QPainter& painter, const QRect& box, QColor color) {
     // inside the box.
     const QTransform toScreen = painter.deviceTransform();
     const QRectF onScreen = toScreen.mapRect(QRectF(box));
-    const double left = std::ceil(onScreen.left());
-    const double top = std::ceil(onScreen.top());
-    const double right = std::floor(onScreen.right());
-    const double bottom = std::floor(onScreen.bottom());
-    const double line = std::max(std::floor(Zoomed(1) * ratio), 1.0);
-    const QTransform fromScreen = toScreen.inverted();
-    for (const QRectF& side : {QRectF(QPointF(left, top), QPointF(right, top + line)),
-                               QRectF(QPointF(left, bottom - line), QPointF(right, bottom)),
-                               QRectF(QPointF(left, top), QPointF(left + line, bottom)),
-                               QRectF(QPointF(right - line, top), QPointF(right, bottom))}) {
-        painter.fillRect(fromScreen.mapRect(side), color);
-    }
+    const QRectF inside(QPointF(std::ceil(onScreen.left()), std::ceil(onScreen.top())),
+                        QPointF(std::floor(onScreen.right()), std::floor(onScreen.bottom())));
+    fillSides(inside, std::max(std::floor(Zoomed(1) * ratio), 1.0), toScreen.inverted());
 }
 
 void DrawFittedText(QPainter& painter, const QRect& box, const QString& line, Qt::Alignment alignment) {

@@ -26,6 +26,9 @@ QSize Zoomed(QSize size);
 QPoint Zoomed(QPoint point);
 QMargins Zoomed(QMargins margins);
 
+/// Whether the desktop's scale puts a pixel of ours across pixels of the screen.
+bool IsFractional(double devicePixelRatio);
+
 /// Pixels at the zoom: the width of a full-width character in the normal font, and the height of a line of
 /// it.
 int CharWidth();
