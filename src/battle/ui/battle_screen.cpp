@@ -49,6 +49,7 @@ void BattleScreen::Open(int encounterId) {
         return;
     }
     HideCommandFrames();
+    askedMember_ = NoMemberAsked;
     lstMonster->SetRows(battle_->MonsterList);
     fraMonster->show();
     Present();
@@ -81,6 +82,7 @@ void BattleScreen::Follow(InputStep step) {
 
 void BattleScreen::Follow(RoundOutcome outcome) {
     lstMonster->SetRows(battle_->MonsterList);
+    askedMember_ = NoMemberAsked;
     if (outcome == RoundOutcome::NextRound) {
         AskCommand();
         return;
@@ -97,6 +99,12 @@ void BattleScreen::Follow(RoundOutcome outcome) {
 }
 
 void BattleScreen::AskCommand() {
+    // A quick click that gave a command to one member may give the same one to the next, but never to a
+    // member who is asked again.
+    if (battle_->CommandMember > askedMember_) {
+        lstBattleCommand->LetBurstGoOn();
+    }
+    askedMember_ = battle_->CommandMember;
     std::vector<MenuEntry> entries;
     for (const BattleCommand command : BuildCommandMenu(game_, *battle_)) {
         entries.push_back({.Caption = CommandCaption(command),

@@ -53,8 +53,13 @@ private:
     void ShowChosenCommands();
     void HideCommandFrames();
 
+    /// Above every marching position: none has been asked yet in this round.
+    static constexpr int NoMemberAsked = MaxPartySize + 2;
+
     Maze& maze_;
     std::optional<Battle> battle_;
+    /// The CommandMember of the menu on show.
+    int askedMember_ = NoMemberAsked;
     HeldKeyFlow commandsAndNarration_;
 
     Frame* fraMonster = Place(new Frame("fraMonster", this), {.Left = 0.05, .Top = 0.02, .Width = 0.9});

@@ -1,10 +1,13 @@
 // One press does one thing. A press belongs to the control that was asking when it went down, and its repeats
 // act there alone, and only if that control asks for them. A control that a press opened or brought up never
 // sees its repeats, but for the controls of one flow, which pass a held key on to each other. Every click of
-// a burst, likewise, acts only where the first one did.
+// a burst, likewise, acts only where the first one did, and on what the first one acted on.
 
 #pragma once
 
+#include <string>
+
+#include <QPoint>
 #include <Qt>
 
 namespace velmora {
@@ -31,14 +34,15 @@ public:
     virtual const HeldKeyFlow* Flow() const { return nullptr; }
 };
 
-/// For a control that stays where it is while what it shows is replaced, as a list whose rows are. A click
-/// that comes in the burst of one that the old contents got acts nowhere.
+/// For a control that stays where it is while what lies under a point of it changes, as a list whose rows are
+/// replaced or scrolled. A later click of a burst acts only if it lands on what the first one did.
 class ChangingContents {
 public:
     virtual ~ChangingContents() = default;
 
-    /// Changes whenever what lies under a point of the control does.
-    virtual int ContentsVersion() const = 0;
+    /// What a click at that point of the screen would act on: the same text exactly when it would act on the
+    /// same thing.
+    virtual std::string ContentsAt(QPoint globalPoint) const = 0;
 };
 
 } // namespace velmora

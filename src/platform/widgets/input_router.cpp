@@ -55,13 +55,13 @@ QWidget* ControlUnder(const QObject* window, const QMouseEvent& click) {
     return nullptr;
 }
 
-int ContentsVersionAt(const QWidget* control) {
+std::string ContentsAt(const QWidget* control, QPoint globalPoint) {
     for (const QWidget* widget = control; widget; widget = widget->parentWidget()) {
         if (const auto* contents = dynamic_cast<const ChangingContents*>(widget)) {
-            return contents->ContentsVersion();
+            return contents->ContentsAt(globalPoint);
         }
     }
-    return 0;
+    return {};
 }
 
 } // namespace
@@ -209,7 +209,8 @@ bool InputRouter::ContinuesBurst(const QMouseEvent& click) const {
 
 InputRouter::Place InputRouter::PlaceUnder(const QObject* window, const QMouseEvent& click) const {
     QWidget* control = ControlUnder(window, click);
-    return {.Control = control, .WindowChanges = windowChanges_, .Contents = ContentsVersionAt(control)};
+    const QPoint at = click.globalPosition().toPoint();
+    return {.Control = control, .WindowChanges = windowChanges_, .Contents = ContentsAt(control, at)};
 }
 
 GameInput::GameInput() {

@@ -8,8 +8,8 @@
 // - A press ends when its key comes up or the game loses the focus: a key that was down already when the game
 //   got the focus acts nowhere until it goes down again.
 // - Every click of a burst (each within the desktop's double-click time and distance of the one before) acts
-//   only where the first one landed: on the same control, with the same contents (see ChangingContents), and
-//   not at all once a window has opened or closed in between.
+//   only where the first one landed and on what it acted on there: on the same control, on the same thing
+//   under the pointer (see ChangingContents), and not at all once a window has opened or closed in between.
 // - Behind a modal window, no window can be clicked or closed.
 
 #pragma once
@@ -17,6 +17,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QKeyEvent>
 #include <QObject>
@@ -51,7 +52,8 @@ private:
     struct Place {
         QPointer<QWidget> Control;
         int WindowChanges;
-        int Contents;
+        /// What the click acts on there (see ChangingContents).
+        std::string Contents;
 
         bool operator==(const Place&) const = default;
     };

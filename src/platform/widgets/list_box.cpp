@@ -1,6 +1,7 @@
 #include "platform/widgets/list_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QPainter>
@@ -23,12 +24,15 @@ ListBox::ListBox(const char* name, QWidget* parent) : QAbstractScrollArea(parent
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     verticalScrollBar()->setRange(0, 0);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ++contentsVersion_; });
     // A list gets no focus event when it loses the keyboard while a modal window is closing.
     connect(qApp, &QApplication::focusChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
 void ListBox::Clear() {
-    ++contentsVersion_;
+    if (!std::exchange(burstGoesOn_, false)) {
+        ++contentsVersion_;
+    }
     rows_.clear();
     selected_.reset();
     RowsChanged();
@@ -85,6 +89,15 @@ void ListBox::Choose(int row) {
 void ListBox::SetHeightInRows(int rows) {
     heightInRows_ = rows;
     updateGeometry();
+}
+
+std::string ListBox::ContentsAt(QPoint globalPoint) const {
+    const std::optional<int> row = RowAt(viewport()->mapFromGlobal(globalPoint));
+    std::string contents = std::to_string(contentsVersion_);
+    if (row) {
+        contents += ':' + std::to_string(*row) + ':' + CaptionAt(*row);
+    }
+    return contents;
 }
 
 bool ListBox::TakesHeldKey(Qt::Key key) const {

@@ -66,18 +66,21 @@ public:
     void SetHeightInRows(int rows);
     /// Shows no outline while the list is not asking.
     void HideIdleSelection() { outlinesIdleSelection_ = false; }
-    /// For choices that come in quick runs, in a flow of controls that pass a held key on to each other:
-    /// every click of a burst acts, whatever rows it brings up. Otherwise a held key only moves the
-    /// selection, and the later clicks of a burst act only on the rows that the first one got.
+    /// For choices that come in quick runs, in a flow of controls that pass a held key on to each other: a
+    /// held key acts on the rows that each press brings up. Otherwise it only moves the selection.
     void ActOnRepeatsIn(const HeldKeyFlow& flow) { flow_ = &flow; }
+    /// The later clicks of a burst act only on the row that the first one got, and not once the list has been
+    /// cleared, has lost a row or has scrolled. But the rows of the next Clear() and refill are the same
+    /// choices for the next in turn: a later click acts on the row in the same place as long as its caption
+    /// is the same, so that each click of a burst makes the same choice once more.
+    void LetBurstGoOn() { burstGoesOn_ = true; }
     void LetOtherButtonsChoose(OtherButtons what) { otherButtons_ = what; }
     /// For a list that is browsed: a click acts only on the row that is selected already.
     void SelectOnFirstClick() { actsOnFirstClick_ = false; }
 
     bool TakesHeldKey(Qt::Key key) const override;
     const HeldKeyFlow* Flow() const override { return flow_; }
-    /// A list of a flow stays one place for clicks.
-    int ContentsVersion() const override { return flow_ ? 0 : contentsVersion_; }
+    std::string ContentsAt(QPoint globalPoint) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -118,8 +121,9 @@ private:
     bool actsOnFirstClick_ = true;
     OtherButtons otherButtons_ = OtherButtons::Nothing;
     const HeldKeyFlow* flow_ = nullptr;
-    /// Grows whenever rows are taken away, and others may come up in their places.
+    /// Grows whenever other rows may come up under the pointer: rows are taken away, or the list scrolls.
     int contentsVersion_ = 0;
+    bool burstGoesOn_ = false;
     KeyHandler keyHandler_;
 };
 

@@ -74,6 +74,21 @@ TEST_F(InBattle, EveryClickAndEveryRepeatGivesACommand) {
     EXPECT_EQ(Asked(), "");
 }
 
+TEST_F(InBattle, AQuickSecondClickGivesNothingAfterGoingBack) {
+    Meet();
+    // 戻る is the last row of every member after the first, whose row in that place is 再編成.
+    Press("p");
+    DoubleClickRow("lstBattleCommand", 5);
+    EXPECT_EQ(Asked(), "甲はどうしますか？");
+    EXPECT_EQ(Focused(), "lstBattleCommand");
+
+    // The second member's row in that place is 戻る too.
+    Press("pp");
+    DoubleClickRow("lstBattleCommand", 5);
+    EXPECT_EQ(Asked(), "乙はどうしますか？");
+    EXPECT_THAT(TextsOf("lblState"), ElementsAre("身を守る", "２０", "２０", "", "", ""));
+}
+
 TEST_F(InBattle, AKeyHeldThroughTheNarrationStopsAtItsLastMessage) {
     for (const int number : {1, 2, 3}) {
         EditTables(game()).MonsterTable[number].Actions.fill(MonActSelfDestruct);

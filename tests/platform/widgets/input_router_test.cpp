@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
@@ -17,6 +18,7 @@
 #include "platform/widgets/held_keys.h"
 #include "platform/widgets/list_box.h"
 #include "platform/widgets/modal_window.h"
+#include "platform/widgets/style.h"
 #include "support/gui_thread.h"
 
 namespace velmora {
@@ -266,33 +268,74 @@ TEST_F(InputRouting, EveryClickOfABurstActsOnlyWhereTheFirstLandedAndNotOnceAWin
     EXPECT_EQ(box->Yes, 4) << "a button that stays";
 }
 
-TEST_F(InputRouting, AClickOfABurstActsOnAListOnlyIfItsRowsAreStillThoseThatTheFirstClickGot) {
-    static const HeldKeyFlow flow;
-    ListBox* listPointer = nullptr;
-    OnGui([&] {
-        listPointer = new ListBox("list", window.get());
-        listPointer->setGeometry(0, 0, 600, 200);
-        listPointer->show();
-    });
-    ListBox& list = *listPointer;
-    std::vector<int> chosen;
-    QObject::connect(&list, &ListBox::Chosen, [&](int value) {
-        chosen.push_back(value);
-        list.Clear();
-        list.AddRow("next", value + 1);
-        list.Ask();
-    });
-    OnGui([&] {
-        list.AddRow("first", 1);
-        list.Ask();
-    });
-    const QPoint onTheFirstRow = list.viewport()->mapToGlobal(list.RowRect(0).center());
-    ClickAt(onTheFirstRow, 3);
-    EXPECT_THAT(chosen, testing::ElementsAre(1));
+/// What a list does when one of its rows is chosen, and how often a triple click on its first row chooses.
+struct ListAnswer {
+    const char* What;
+    std::function<void(ListBox& list)> Answer;
+    std::size_t Choices;
+};
 
-    list.ActOnRepeatsIn(flow);
-    ClickAt(onTheFirstRow, 3);
-    EXPECT_THAT(chosen, testing::ElementsAre(1, 2, 3, 4)) << "a list of a flow, for choices in quick runs";
+TEST_F(InputRouting, AClickOfABurstActsOnAListOnlyOnWhatTheFirstClickActedOn) {
+    const auto refill = [](ListBox& list, const std::vector<const char*>& captions) {
+        list.Clear();
+        for (const char* caption : captions) {
+            list.AddRow(caption);
+        }
+        list.Ask();
+    };
+    const std::vector<ListAnswer> answers{
+        {"it stays as it is", [](ListBox& /*list*/) {}, 3},
+        {"it refills itself with the same rows",
+         [&](ListBox& list) {
+             refill(list, {"first", "x"});
+         },
+         1},
+        {"it loses a row", [](ListBox& list) { list.RemoveRow(1); }, 1},
+        {"it scrolls", [](ListBox& list) { list.verticalScrollBar()->setValue(1); }, 1},
+        {"it lets the burst go on to the same caption for the next in turn",
+         [&](ListBox& list) {
+             list.LetBurstGoOn();
+             refill(list, {"first", "x"});
+         },
+         3},
+        {"it lets the burst go on, but another caption comes up under the pointer",
+         [&](ListBox& list) {
+             list.LetBurstGoOn();
+             refill(list, {"second", "first"});
+         },
+         1},
+        {"it lets the burst go on, but scrolls",
+         [&](ListBox& list) {
+             list.LetBurstGoOn();
+             refill(list, {"first", "first", "first", "first", "first"});
+             list.verticalScrollBar()->setValue(1);
+         },
+         1},
+    };
+    static const HeldKeyFlow flow;
+    for (const ListAnswer& answer : answers) {
+        for (const bool inAFlow : {false, true}) {
+            SCOPED_TRACE(std::string(answer.What) + (inAFlow ? ", in a flow" : ""));
+            ListBox* list = nullptr;
+            std::size_t choices = 0;
+            OnGui([&] {
+                list = new ListBox("list", window.get());
+                QObject::connect(list, &ListBox::Chosen, [&] {
+                    ++choices;
+                    answer.Answer(*list);
+                });
+                list->setGeometry(0, 0, 600, 3 * LineHeight());
+                list->show();
+                if (inAFlow) {
+                    list->ActOnRepeatsIn(flow);
+                }
+                refill(*list, {"first", "x", "y", "z", "w"});
+            });
+            ClickAt(list->viewport()->mapToGlobal(list->RowRect(0).center()), 3);
+            EXPECT_EQ(choices, answer.Choices);
+            OnGui([&] { delete list; });
+        }
+    }
 }
 
 } // namespace
