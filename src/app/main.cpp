@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -28,10 +27,6 @@
 namespace velmora {
 namespace {
 
-void Report(const FileError& error) {
-    std::cerr << "velmora: " << error.what() << '\n';
-}
-
 /// Nothing, after the player has been told why, when the files cannot be used.
 std::unique_ptr<MainWindow> LoadGame(const std::filesystem::path& folder, Dice& dice, TitleWindow& title) {
     try {
@@ -44,32 +39,18 @@ std::unique_ptr<MainWindow> LoadGame(const std::filesystem::path& folder, Dice& 
     }
 }
 
-/// Saves as the close button would have at the last moment that it was allowed. Returns the exit status, or
-/// nothing when there is nothing to save.
-std::optional<int> SaveForLogout(MainWindow& mainWindow) {
-    try {
-        return mainWindow.SaveUnasked() ? std::optional(EXIT_SUCCESS) : std::nullopt;
-    } catch (const FileError& error) {
-        Report(error);
-        return EXIT_FAILURE;
-    }
-}
-
-/// Logging out closes the window as the close button does. Where that is refused or out of reach, under a box
-/// or in a battle, the game is saved as it stood before, and ends on the spot.
+/// A logout ends the game on the spot, saved as the close button would save it now or, where that is
+/// refused, as the game stood between the last two commands. It never waits for a box: nobody may be left to
+/// answer it.
 void EndOnSignal(MainWindow* mainWindow, int signal) {
-    if (mainWindow && mainWindow->AllowsClose()) {
-        mainWindow->close();
-        return;
-    }
     constexpr int statusOfKilled = 128;
-    const std::optional<int> status = mainWindow ? SaveForLogout(*mainWindow) : std::nullopt;
+    const std::optional<int> status = mainWindow ? mainWindow->SaveForLogout() : std::nullopt;
     std::_Exit(status.value_or(statusOfKilled + signal));
 }
 
 /// At logout the display may go before the signal comes. Returns the exit status.
 int EndWithoutDisplay(MainWindow& mainWindow) {
-    return SaveForLogout(mainWindow).value_or(EXIT_FAILURE);
+    return mainWindow.SaveForLogout().value_or(EXIT_FAILURE);
 }
 
 int Main(int argc, char** argv) {

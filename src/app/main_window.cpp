@@ -59,13 +59,22 @@ bool MainWindow::AllowsClose() const {
 }
 
 bool MainWindow::SaveUnasked() {
-    KeepClosingRoster();
-    if (!closingRoster_) {
+    KeepClosingState();
+    if (!closingState_) {
         return false;
     }
-    ReplaceFile(game_.Folder / RosterFileName, *closingRoster_);
+    ReplaceFile(game_.Folder / RosterFileName, EncodeRoster(*closingState_));
     StorePlacement();
     return true;
+}
+
+std::optional<int> MainWindow::SaveForLogout() {
+    try {
+        return SaveUnasked() ? std::optional(EXIT_SUCCESS) : std::nullopt;
+    } catch (const FileError& error) {
+        Report(error);
+        return EXIT_FAILURE;
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -76,7 +85,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     EndRun(game_);
     const bool saved = SaveRosterFile(game_);
     if (saved) {
-        closingRoster_.reset(); // A logout from now on has nothing newer to save.
+        closingState_.reset(); // A logout from now on has nothing newer to save.
     }
     StorePlacement();
     emit Ended(saved ? EXIT_SUCCESS : EXIT_FAILURE);
@@ -87,14 +96,18 @@ bool MainWindow::eventFilter(QObject* receiver, QEvent* event) {
     constexpr std::array PlayersInput{QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
                                       QEvent::MouseButtonRelease, QEvent::Wheel};
     if (receiver->isWidgetType() && std::ranges::find(PlayersInput, event->type()) != PlayersInput.end()) {
-        KeepClosingRoster();
+        KeepClosingState();
     }
     return false;
 }
 
-void MainWindow::KeepClosingRoster() {
-    if (AllowsClose()) {
-        closingRoster_ = EncodeRoster(EndedRun(game_));
+bool MainWindow::IsBetweenCommands() const {
+    return isVisible() && stage_.CurrentScreen()->AllowsClose() && ModalWindow::AllAreBetweenCommands();
+}
+
+void MainWindow::KeepClosingState() {
+    if (IsBetweenCommands()) {
+        closingState_ = EndedRun(game_);
     }
 }
 

@@ -51,11 +51,15 @@ public:
 
     /// Not under a modal window, and not in a battle.
     bool AllowsClose() const;
-    /// For a logout, which cannot be refused: saves as a close does now or, where the close is refused, as it
-    /// would have at the last moment that it was allowed, before the box, list or battle in hand. Shows
-    /// nothing. False when there is nothing to save: the close has never been allowed, or it has saved.
-    /// Throws FileError.
+    /// For a logout, which cannot be refused: saves as a close would now, or as it would have at the last
+    /// moment when no command was in hand: before the battle, or before the command whose box or list is
+    /// open. What was done in a window that takes one command after another, such as the character window, is
+    /// kept up to its last command. Shows nothing. False when there is nothing to save: no moment has come
+    /// when the close was allowed, or the close has saved. Throws FileError.
     bool SaveUnasked();
+    /// Saves unasked for a logout, where nobody may be left to answer a box, and says on standard error why
+    /// the save failed, if it did. Returns the exit status, or nothing when there was nothing to save.
+    std::optional<int> SaveForLogout();
 
 signals:
     /// The program is to end with this exit status.
@@ -69,8 +73,11 @@ protected:
 private:
     void RestorePlacement();
     void StorePlacement();
-    /// Keeps what a close would write now, if it is allowed.
-    void KeepClosingRoster();
+    /// Not in a battle, and every modal window open is asking for the next of its commands: the game holds
+    /// no command in hand.
+    bool IsBetweenCommands() const;
+    /// Keeps what a close would write now, if no command is in hand.
+    void KeepClosingState();
     void ConnectCore();
     void ConnectMaze();
     void ConnectBattle();
@@ -83,10 +90,10 @@ private:
     /// Follows the rules' ReturnToCastle().
     void ComeHome();
 
-    /// What a close would write, as it was before the last input that came while the close was allowed. Every
-    /// command runs whole within the handling of one input, its boxes and lists nested inside it, so this
-    /// never holds half of one.
-    std::optional<std::string> closingRoster_;
+    /// What a close would write, as it was before the last input that came between commands. Every command
+    /// runs whole within the handling of one input, its boxes and lists nested inside it, so this never holds
+    /// half of one. It is encoded only when a logout writes it, so that a key costs no more than a copy.
+    std::optional<SavedState> closingState_;
 
     WindowPresenter presenter_{&game_, this, &stage_};
     Game game_;

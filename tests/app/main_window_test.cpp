@@ -19,7 +19,16 @@
 namespace velmora {
 namespace {
 
-using Shell = WindowTest;
+class Shell : public WindowTest {
+protected:
+    /// What a logout would write now.
+    SavedState LoggedOut() {
+        bool saved = false;
+        OnGui([&] { saved = dynamic_cast<MainWindow&>(Window()).SaveUnasked(); });
+        EXPECT_TRUE(saved);
+        return DecodeRoster(ReadBack(game().Folder / RosterFileName).value());
+    }
+};
 
 TEST_F(Shell, ClosingSavesTheRosterWithTheTownPartyDisbanded) {
     FormParty({"さくら"});
@@ -73,6 +82,76 @@ TEST_F(Shell, ALogoutUnderABoxSavesAllButTheCommandInHand) {
     EXPECT_THAT(FilledSlots(saved()), ElementsAre(1));
     EXPECT_EQ(saved().Location, LocationFree) << "as the close leaves the party in town";
     EXPECT_EQ(game().Member(1).Location, LocationTownParty) << "and the game goes on as it was";
+}
+
+TEST_F(Shell, ALogoutKeepsEveryCommandFinishedInAWindowOfCommandsButTheOneInHand) {
+    FormParty({"さくら", "ゆき"});
+    for (const auto& [number, name] : {std::pair{1, "一"}, {2, "二"}, {3, "三"}}) {
+        DefineItem(game(), number, name);
+        Carry(game(), game().Member(1), number);
+    }
+    const auto itemsKept = [&] { return FilledSlots(LoggedOut().Roster[1]).size(); };
+    Press("k1d1");
+    ASSERT_EQ(TextOf("lblMsg1"), "  一を\r捨てました");
+    EXPECT_EQ(itemsKept(), 2U) << "the item list asks for the next to drop";
+    Press("\b");
+    ASSERT_EQ(Focused(), "lstCommand");
+    EXPECT_EQ(itemsKept(), 2U) << "the commands ask";
+
+    Press("t");
+    ClickRow("lst", 1);
+    ASSERT_EQ(Focused(), "lstItem");
+    Press("1");
+    EXPECT_EQ(itemsKept(), 1U) << "one item given, and the next asked for";
+    EXPECT_EQ(FilledSlots(LoggedOut().Roster[2]).size(), 1U);
+}
+
+TEST_F(Shell, ALogoutKeepsTheMovesMadeInTheRosterList) {
+    for (const char* name : {"A", "B", "C"}) {
+        AddCharacter(game(), name);
+    }
+    const auto names = [](const std::vector<CharacterRecord>& roster) {
+        std::vector<std::string> inUse;
+        for (const CharacterRecord& character : roster) {
+            if (character.InUse()) {
+                inUse.push_back(character.Name);
+            }
+        }
+        return inUse;
+    };
+    Press("etr");
+    for (const int to : {2, 1}) {
+        ClickRow("lstCharacter", 0);
+        ReadMessages();
+        ClickRow("lstCharacter", to);
+    }
+    ASSERT_THAT(names(game().Roster), ElementsAre("C", "B", "A"));
+    EXPECT_THAT(names(LoggedOut().Roster), ElementsAre("C", "B", "A"));
+    ClickRow("lstCharacter", 0);
+    ASSERT_THAT(Message().value(), HasSubstr("どこに移動させますか？"));
+    EXPECT_THAT(names(LoggedOut().Roster), ElementsAre("C", "B", "A")) << "under the box of a move in hand";
+}
+
+TEST_F(Shell, ALogoutWhoseSaveFailsEndsWithAFailureAndAsksNothing) {
+    FormParty({"さくら"});
+    game().Member(1).Gold = 100'000;
+    const std::optional<std::string> before = ReadBack(folder.Path() / RosterFileName);
+    const std::filesystem::path draft = folder.Path() / (std::string(RosterFileName) + ".new");
+    std::filesystem::create_directory(draft);
+    for (const bool underABox : {false, true}) {
+        SCOPED_TRACE(underABox ? "under a box" : "where a close would save");
+        if (underABox) {
+            Press("t1bw\n");
+            ASSERT_THAT(Message().value(), HasSubstr("まいどありっ"));
+        }
+        testing::internal::CaptureStderr();
+        std::optional<int> status;
+        OnGui([&] { status = dynamic_cast<MainWindow&>(Window()).SaveForLogout(); });
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Velmora1.DAT.new: "));
+        EXPECT_EQ(status, EXIT_FAILURE);
+        EXPECT_EQ(ReadBack(folder.Path() / RosterFileName), before);
+    }
+    std::filesystem::remove(draft);
 }
 
 TEST_F(Shell, ASettingsStoreThatCannotBeUsedAtOnceCostsOnlyThePlacement) {

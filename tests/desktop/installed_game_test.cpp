@@ -149,6 +149,28 @@ TEST_F(InstalledGame, ASignalSavesAlsoUnderABoxAndASecondStartEndsAtOnce) {
     EXPECT_EQ(Saved().Roster[++characters].Name, "z");
 }
 
+TEST_F(InstalledGame, ALogoutWhoseSaveFailsEndsAtOnceWithAFailureAndLeavesTheRosterWhole) {
+    namespace fs = std::filesystem;
+    const fs::path roster = folder.Path() / RosterFileName;
+    for (const bool byTheDisplay : {false, true}) {
+        Start();
+        const std::optional<std::string> before = ReadBack(roster);
+        fs::create_directory(roster.string() + ".new");
+        Press("e t");
+        CreateFighter('a');
+        if (byTheDisplay) {
+            Output("xdotool", {"getactivewindow", "windowkill"});
+        } else {
+            game->Signal(SIGTERM);
+        }
+        EXPECT_EQ(WaitForExit(), 1);
+        EXPECT_THAT(game->Errors(),
+                    HasSubstr("Velmora1.DAT.new: 同じ名前のフォルダーなどがあるため作れません"));
+        EXPECT_EQ(ReadBack(roster), before);
+        fs::remove(roster.string() + ".new");
+    }
+}
+
 TEST_F(InstalledGame, OutlivesAnIgnoredSignalAndSavesWhenTheDisplayGoesAlsoUnderABox) {
     SavedState saved = Saved();
     saved.Roster[1] = {.Number = 1, .Name = "さくら"};

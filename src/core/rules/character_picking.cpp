@@ -63,6 +63,20 @@ PickOutcome CharacterPicking::Pick(CharacterRecord& character) {
     return PickOutcome::Close;
 }
 
+bool CharacterPicking::PicksAreCommands() const {
+    switch (mode_) {
+    case PickJoin:
+    case PickDelete:
+    case PickRename:
+    case PickReorder:
+    case PickInspect: return true;
+    case PickResume:
+    case PickAny:
+    case PickClassChange: return false;
+    }
+    return false;
+}
+
 bool CharacterPicking::IsListed(const CharacterRecord& character) const {
     switch (mode_) {
     case PickJoin: return character.Location == LocationFree && AnyAlignment.Has(character.Alignment);

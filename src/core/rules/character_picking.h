@@ -28,6 +28,9 @@ public:
     bool Begin();
     std::vector<Choice> Rows() const;
     PickOutcome Pick(CharacterRecord& character);
+    /// Whether each pick is a command of its own, given from a menu of the town: then nothing is in hand
+    /// while the picker asks. Elsewhere the pick is a part of the command that opened the picker.
+    bool PicksAreCommands() const;
 
 private:
     bool IsListed(const CharacterRecord& character) const;

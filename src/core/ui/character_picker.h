@@ -22,6 +22,9 @@ public:
 signals:
     void InspectRequested(int rosterIndex);
 
+protected:
+    bool IsBetweenCommands() const override { return picking_ && picking_->PicksAreCommands(); }
+
 private:
     void ListCharacters();
     void PickRow(int rosterIndex);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -76,8 +77,17 @@ std::optional<std::string> WhyUnwritable(const std::filesystem::path& path, cons
 
 } // namespace
 
+void Report(const FileError& error) {
+    std::cerr << "velmora: " << error.what() << '\n';
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t longest) {
-    // Not blocking, a pipe opens at once, to be refused.
+    // What is no regular file is refused before it is opened: a socket cannot be, and a device may act on it.
+    struct stat kind {};
+    if (stat(path.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode)) {
+        throw FileError(path, NotARegularFile);
+    }
+    // Not blocking, a pipe that has taken the file's place since opens at once, to be refused below.
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT) {

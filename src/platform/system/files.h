@@ -18,6 +18,9 @@ public:
         : std::runtime_error(path.filename().string() + ": " + reason) {}
 };
 
+/// Says on standard error what went wrong, for a failure that nobody is there to be shown.
+void Report(const FileError& error);
+
 /// The file's bytes, or nothing when there is no such file. Throws FileError, also for what is no regular
 /// file (a device or a pipe could be read without end) and for a file longer than the longest that its format
 /// allows.

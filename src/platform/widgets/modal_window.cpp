@@ -59,6 +59,13 @@ const ModalWindow* ModalWindow::Innermost() {
     return deepest != windows.end() && DepthOf(*deepest) > 0 ? static_cast<ModalWindow*>(*deepest) : nullptr;
 }
 
+bool ModalWindow::AllAreBetweenCommands() {
+    return std::ranges::all_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+        const auto* modal = qobject_cast<const ModalWindow*>(window);
+        return !modal || modal->depth_ == 0 || (!modal->answered_ && modal->IsBetweenCommands());
+    });
+}
+
 void ModalWindow::done(int result) {
     if (std::exchange(answered_, true)) {
         return;

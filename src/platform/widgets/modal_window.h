@@ -24,7 +24,16 @@ public:
     bool IsAnswered() const { return answered_; }
     void done(int result) override;
 
+    /// Whether every window that is holding up a caller is asking for the next of its commands, each of which
+    /// has run whole (see IsBetweenCommands()). True when none is.
+    static bool AllAreBetweenCommands();
+
 protected:
+    /// For a window that takes one command after another before it closes, each running whole within the
+    /// handling of one input: whether it is asking for the next one now, with nothing of a command in hand.
+    /// A window that takes one answer is never between commands: its caller is in the middle of one.
+    virtual bool IsBetweenCommands() const { return false; }
+
     /// Shows the window, at the size that its layout asks for, centred over the window that is on top now.
     /// Returns true once accept() has closed it; false for reject() or the desktop's close button.
     bool Run();

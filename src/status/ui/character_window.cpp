@@ -41,6 +41,10 @@ void CharacterWindow::Show(CharacterRecord& character, StatusContext context) {
     fraStatus->show();
 }
 
+bool CharacterWindow::IsBetweenCommands() const {
+    return fraCommand->List().IsAsking() || fraItem->List().IsAsking();
+}
+
 void CharacterWindow::ConnectItems() {
     connect(fraEquip, &EquipFrame::Advanced, this, &CharacterWindow::ShowStatus);
     connect(fraEquip, &EquipFrame::Ended, this, &CharacterWindow::ResumeCommands);

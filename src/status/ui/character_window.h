@@ -32,6 +32,12 @@ signals:
     /// The player has stepped to the member at this marching position.
     void SteppedTo(int position);
 
+protected:
+    /// While its commands ask, or its items do for the next to drop, give, identify, use or appraise: each of
+    /// those is a command of its own. Equipping, a teleport's offsets, a wish and the pages that a command
+    /// shows are a part of the command in hand.
+    bool IsBetweenCommands() const override;
+
 private:
     void ConnectItems();
     void ConnectSpellFrames();

@@ -3,7 +3,9 @@
 #include <csignal>
 #include <thread>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include "platform/system/instance_lock.h"
@@ -20,6 +22,24 @@ class Files : public testing::Test {
 protected:
     TemporaryFolder folder;
     const fs::path file = folder.Path() / "file";
+
+    /// What cannot even be opened as a file.
+    fs::path MakeSocket() {
+        const fs::path path = folder.Path() / "socket";
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return path;
+    }
+    ~Files() override {
+        if (listener_ >= 0) {
+            close(listener_);
+        }
+    }
+
+private:
+    int listener_ = -1;
 };
 
 TEST_F(Files, AKillAtAnyMomentOfASaveLeavesTheOldFileOrTheNew) {
@@ -80,7 +100,7 @@ TEST_F(Files, OnlyARegularFileIsReplacedAndWhatStandsInTheWayIsNamed) {
     const fs::path directory = folder.Path() / "directory";
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
     fs::create_directory(directory);
-    for (const fs::path& target : {pipe, directory, fs::path("/dev/null")}) {
+    for (const fs::path& target : {pipe, directory, fs::path("/dev/null"), MakeSocket()}) {
         const fs::path link = folder.Path() / "link";
         fs::create_symlink(target, link);
         for (const fs::path& path : {link, target}) {
@@ -107,14 +127,14 @@ TEST_F(Files, OnlyARegularFileNoLongerThanItsFormatAllowsIsRead) {
     EXPECT_EQ(ReadFile(file, 4), "1234");
     EXPECT_THAT([&] { ReadFile(file, 3); }, testing::ThrowsMessage<FileError>(HasSubstr("長すぎます")));
 
-    // Each of these could be read without end, or not at all.
+    // Each of these could be read without end, or not at all, or cannot be opened.
     const fs::path device = folder.Path() / "device";
     const fs::path pipe = folder.Path() / "pipe";
     const fs::path directory = folder.Path() / "directory";
     fs::create_symlink("/dev/zero", device);
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
     fs::create_directory(directory);
-    for (const fs::path& path : {device, pipe, directory}) {
+    for (const fs::path& path : {device, pipe, directory, MakeSocket()}) {
         EXPECT_THAT([&] { ReadFile(path, AnyLength); },
                     testing::ThrowsMessage<FileError>(HasSubstr("通常のファイルではありません")))
             << path;
