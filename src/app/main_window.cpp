@@ -107,7 +107,7 @@ bool MainWindow::IsBetweenCommands() const {
 
 void MainWindow::KeepClosingState() {
     if (IsBetweenCommands()) {
-        closingState_ = EndedRun(game_);
+        EndedRun(game_, closingState_ ? *closingState_ : closingState_.emplace());
     }
 }
 

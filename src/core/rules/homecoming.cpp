@@ -60,7 +60,13 @@ void EndRun(Game& game) {
 }
 
 SavedState EndedRun(const Game& game) {
-    SavedState ended = static_cast<const SavedState&>(game);
+    SavedState ended;
+    EndedRun(game, ended);
+    return ended;
+}
+
+void EndedRun(const Game& game, SavedState& ended) {
+    ended = static_cast<const SavedState&>(game);
     const auto inUse = [&](int index) -> CharacterRecord* {
         CharacterRecord& character = ended.Roster[index];
         return character.InUse() ? &character : nullptr;
@@ -77,7 +83,6 @@ SavedState EndedRun(const Game& game) {
             ReleaseCharacter(*character);
         }
     }
-    return ended;
 }
 
 } // namespace velmora

@@ -17,5 +17,7 @@ void BeginRun(Game& game);
 void EndRun(Game& game);
 /// The roster as EndRun() would leave it, with the game left as it is.
 SavedState EndedRun(const Game& game);
+/// The same, written over a state whose room it reuses, so that doing it often costs no more than a copy.
+void EndedRun(const Game& game, SavedState& ended);
 
 } // namespace velmora
