@@ -104,7 +104,7 @@ int Main(int argc, char** argv) {
     if (!withTitle) {
         frmMain->show();
     }
-    return QApplication::exec();
+    return QApplication::exec(); // NOLINT(clang-analyzer-cplusplus.NewDelete): a false double delete
 }
 
 } // namespace

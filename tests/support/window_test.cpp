@@ -76,24 +76,21 @@ void WindowTest::ReachEnding() {
     ASSERT_TRUE(game().EndingOnScreen);
 }
 
-namespace {
-
-quint64 lastKeyTime = 0;
-
-/// As the desktop sends it to the window that has the keyboard, each key at a time of its own: a release and
-/// a press at the very same time are a repeat (see KeyRepeatFilter).
-void SendKey(QEvent::Type type, Qt::Key key, bool repeat = false) {
+void WindowTest::SendKey(QEvent::Type type, Qt::Key key, bool repeat) {
+    // Presses at odd times and releases at even ones: a release and a press at the very same time are a
+    // repeat (see KeyRepeatFilter), and the game's input outlives the test, so no press may meet the last
+    // release of the test before.
+    keyTime_ += 10;
+    const quint64 time = type == QEvent::KeyPress ? keyTime_ + 1 : keyTime_;
     OnGui([=] {
         if (QWindow* window = QGuiApplication::focusWindow()) {
             const char text = QTest::keyToAscii(key);
             QKeyEvent event(type, key, {}, text ? QString(text) : "", repeat);
-            event.setTimestamp(lastKeyTime += 10);
+            event.setTimestamp(time);
             QApplication::sendEvent(window, &event);
         }
     });
 }
-
-} // namespace
 
 void WindowTest::Press(Qt::Key key) {
     KeyDown(key);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QEvent>
 #include <QWidget>
 
 #include "support/gui_thread.h"
@@ -79,9 +80,13 @@ protected:
 
 private:
     void Start(GameFiles files);
+    /// As the desktop sends it to the window that has the keyboard, each key at a time of its own.
+    void SendKey(QEvent::Type type, Qt::Key key, bool repeat = false);
     std::vector<QWidget*> FindAll(const char* control);
 
     std::unique_ptr<MainWindow> window_;
+    /// Of the last key sent, in milliseconds.
+    quint64 keyTime_ = 0;
 };
 
 } // namespace velmora
