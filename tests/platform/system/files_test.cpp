@@ -25,7 +25,7 @@ protected:
 
     /// What cannot even be opened as a file.
     fs::path MakeSocket() {
-        const fs::path path = folder.Path() / "socket";
+        fs::path path = folder.Path() / "socket";
         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
         path.string().copy(address.sun_path, sizeof address.sun_path - 1);
         listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
