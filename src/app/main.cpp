@@ -72,6 +72,11 @@ int EndWithoutDisplay(MainWindow& mainWindow) {
     return SaveForLogout(mainWindow).value_or(EXIT_FAILURE);
 }
 
+// As `input` goes, the analyser destroys a QPointer in one of its router's std::optional members twice, as
+// the optional ends and again with the union that holds it, and reports a double delete in Qt's header. The
+// optional ends it once. The report goes only when every step of its path in this file is silenced, and the
+// path runs from main through each branch of Main.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
 int Main(int argc, char** argv) {
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const InstanceLock lock(folder);
@@ -132,3 +137,4 @@ int Main(int argc, char** argv) {
 int main(int argc, char** argv) {
     return velmora::Main(argc, argv);
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDelete)

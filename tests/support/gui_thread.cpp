@@ -94,5 +94,8 @@ int main(int argc, char** argv) {
         turns.WaitForWindows();
         turns.Start([status = RUN_ALL_TESTS()] { QApplication::exit(status); });
     });
-    return QApplication::exec();
+    // As `input` goes, the analyser destroys the QPointer in one of its router's std::optional members twice,
+    // as the optional ends and again with the union that holds it, and reports a double delete in Qt's
+    // header. The optional ends it once.
+    return QApplication::exec(); // NOLINT(clang-analyzer-cplusplus.NewDelete)
 }
