@@ -14,9 +14,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The game's one mutable global. Qt reports the lost display through a message handler and the C library
-/// runs an exit handler, and neither hook can carry an argument, so the handler that saves the roster has to
-/// wait here. Only DisplayLossGuard sets and clears it, and only the main thread runs it.
+/// One of the game's two mutable globals; the other is the zoom of its widgets. Qt reports the lost display
+/// through a message handler and the C library runs an exit handler, and neither hook can carry an argument,
+/// so the handler that saves the roster has to wait here. Only DisplayLossGuard sets and clears it, and only
+/// the main thread runs it.
 std::function<int()> onDisplayLost; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void EndForLostDisplay() {
