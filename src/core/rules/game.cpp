@@ -3,19 +3,6 @@
 #include <utility>
 
 namespace velmora {
-namespace {
-
-auto RecordsInUse(auto& roster, const auto& indexes) {
-    std::vector<decltype(std::ref(roster[0]))> records;
-    for (const int index : indexes) {
-        if (roster[index].InUse()) {
-            records.emplace_back(roster[index]);
-        }
-    }
-    return records;
-}
-
-} // namespace
 
 Game::Game(GameFiles files, Dice& dice, Presenter& presenter)
     : SavedState(static_cast<SavedState&&>(files)),

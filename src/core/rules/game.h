@@ -19,6 +19,17 @@ constexpr int FrontRowSize = 3;
 constexpr int CastleFloor = LocationTownParty;
 constexpr int FirstFloor = 1;
 
+/// The records of a roster, or of a copy of one, at those of the indexes that are in use, in their order.
+auto RecordsInUse(auto& roster, const auto& indexes) {
+    std::vector<decltype(std::ref(roster[0]))> records;
+    for (const int index : indexes) {
+        if (roster[index].InUse()) {
+            records.emplace_back(roster[index]);
+        }
+    }
+    return records;
+}
+
 /// The contents of both data files, and the folder that they lie in.
 struct GameFiles : GameTables, SavedState {
     std::filesystem::path Folder;

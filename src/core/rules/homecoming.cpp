@@ -61,20 +61,14 @@ void EndRun(Game& game) {
 
 SavedState EndedRun(const Game& game) {
     SavedState ended = static_cast<const SavedState&>(game);
-    const auto inUse = [&](int index) -> CharacterRecord* {
-        CharacterRecord& character = ended.Roster[index];
-        return character.InUse() ? &character : nullptr;
-    };
     if (game.InMaze()) {
-        for (const int index : game.PartyMembers) {
-            if (CharacterRecord* member = inUse(index)) {
-                ParkMember(game, *member);
-            }
+        for (CharacterRecord& member : RecordsInUse(ended.Roster, game.PartyMembers)) {
+            ParkMember(game, member);
         }
     }
-    for (const int slot : RosterSlots) {
-        if (CharacterRecord* character = inUse(slot); character && character->Location == LocationTownParty) {
-            ReleaseCharacter(*character);
+    for (CharacterRecord& character : RecordsInUse(ended.Roster, RosterSlots)) {
+        if (character.Location == LocationTownParty) {
+            ReleaseCharacter(character);
         }
     }
     return ended;
