@@ -1,6 +1,8 @@
 #include "support/gui_thread.h"
 
+#include <exception>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -31,13 +33,24 @@ public:
             qApp,
             [this, job = std::move(job)] {
                 turnsLeft_ = TurnsToSettle;
-                job();
+                try {
+                    job();
+                } catch (...) {
+                    failure_ = std::current_exception();
+                }
             },
             Qt::QueuedConnection);
         windowsMayGo_.release();
     }
 
-    void WaitForWindows() { testMayGo_.acquire(); }
+    /// Throws what the job threw, so that a helper that throws on the windows' thread fails the test instead
+    /// of ending the run.
+    void WaitForWindows() {
+        testMayGo_.acquire();
+        if (failure_) {
+            std::rethrow_exception(std::exchange(failure_, nullptr));
+        }
+    }
 
     void OnEventLoopIdle() {
         if (turnsLeft_ == 0) {
@@ -52,6 +65,7 @@ public:
 
 private:
     int turnsLeft_ = TurnsToSettle;
+    std::exception_ptr failure_;
     QSemaphore testMayGo_;
     QSemaphore windowsMayGo_;
 };

@@ -11,7 +11,7 @@
 namespace velmora {
 
 /// Starts the job on the windows' thread. Returns once that is waiting for input again, either because the
-/// job is done or because it has opened a modal window.
+/// job is done or because it has opened a modal window. Throws what a job threw, on the test's thread.
 void OnGui(std::function<void()> job);
 
 /// Lays out the windows made while it lives at another zoom, as the game would on a screen of some size.

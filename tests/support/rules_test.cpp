@@ -1,6 +1,7 @@
 #include "support/rules_test.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "core/rules/data_files.h"
 #include "core/rules/equipment_stats.h"
@@ -51,7 +52,12 @@ CharacterRecord& AddCharacter(Game& game, const std::string& name, ClassCode cha
     for (const Attribute attribute : AllAttributes) {
         character[attribute] = 10;
     }
-    return *AddToRoster(game, character);
+    CharacterRecord* added = AddToRoster(game, character);
+    if (!added) {
+        throw std::logic_error("no room in the roster for " + name + ": all " + std::to_string(RosterSize) +
+                               " slots are in use");
+    }
+    return *added;
 }
 
 CharacterRecord& AddMember(Game& game, const std::string& name, ClassCode characterClass) {
@@ -74,7 +80,11 @@ ItemRecord& DefineItem(Game& game, int number, const std::string& name, ItemKind
 }
 
 int Carry(Game& game, CharacterRecord& character, int item, ItemSlotFlags flags) {
-    const int slot = FirstEmptySlot(character).value();
+    const std::optional<int> empty = FirstEmptySlot(character);
+    if (!empty) {
+        throw std::logic_error(character.Name + " has no empty slot for item " + std::to_string(item));
+    }
+    const int slot = *empty;
     character.Items[slot] = item;
     character.ItemFlags[slot] = flags;
     if (flags.IsWorn()) {

@@ -41,12 +41,14 @@ GameFiles ShippedFiles(const std::filesystem::path& folder = {});
 GameTables& EditTables(Game& game);
 
 /// Adds a neutral male human of level 1, aged 20, with 20 hit points, AC 10 and 10 in every attribute.
+/// Throws, failing the test, when the roster is full.
 CharacterRecord& AddCharacter(Game& game, const std::string& name, ClassCode characterClass = ClassFighter);
 /// The same, as the last member of the party, wherever that is.
 CharacterRecord& AddMember(Game& game, const std::string& name, ClassCode characterClass = ClassFighter);
 /// Defines an item that anyone may use. Unidentified, its name has "?" in front.
 ItemRecord& DefineItem(Game& game, int number, const std::string& name, ItemKind kind = KindMisc);
-/// Puts an item into the first empty slot, with the values that follow if it is worn. Returns the slot.
+/// Puts an item into the first empty slot, with the values that follow if it is worn. Returns the slot;
+/// throws when there is none.
 int Carry(Game& game, CharacterRecord& character, int item, ItemSlotFlags flags = {});
 
 /// A game with blank tables and nobody in it.
