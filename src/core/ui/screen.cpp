@@ -6,7 +6,7 @@ Screen::Screen(Stage& stage)
     : QWidget(&stage),
       stage_(stage),
       game_(stage.GetGame()),
-      layout_(new ScaleLayout(this, stage.Party().height())) {
+      layout_(new ScaleLayout(this, stage.Party())) {
     hide();
 }
 
