@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 namespace velmora {
 
@@ -34,10 +35,16 @@ protected:
 
 private:
     static int DepthOf(const QWidget* window);
+    /// Once the window that it stands over has been fitted to its screen too, it takes the size of its
+    /// contents and its place over that window again: at a new zoom, and on a screen of another scale, where
+    /// it keeps its size in the screen's pixels until then.
+    void FitLater();
 
     /// How many modal windows are holding up a caller, up to and including this one; 0 while it is not.
     int depth_ = 0;
     bool answered_ = false;
+    /// The window that it was centred over when it opened.
+    QPointer<const QWidget> owner_;
 };
 
 /// The window that the player is dealing with: the modal one on top, or else the one that is showing.
