@@ -223,6 +223,20 @@ TEST_F(SmallScreen, AStoredPlacementComesBackAtTheSizeThatTheZoomOfItsScreenGive
     EXPECT_EQ(Window().size(), QSize(900, 700));
 }
 
+/// Where each control that is shown lies in the window, a line each.
+std::string PlacesIn(const QWidget& window) {
+    std::string places;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() == &window && control->isVisibleTo(&window)) {
+            const QPoint corner = control->mapTo(&window, QPoint());
+            places += control->objectName().toStdString() + " " + std::to_string(corner.x()) + "," +
+                      std::to_string(corner.y()) + " " + std::to_string(control->width()) + "×" +
+                      std::to_string(control->height()) + "\n";
+        }
+    }
+    return places;
+}
+
 /// Moves the main window to the screen and waits until it has come to rest there.
 void MoveTo(QWidget& window, const QScreen& screen) {
     OnGui([&] { window.move(screen.availableGeometry().topLeft() + QPoint(40, 30)); });
@@ -237,8 +251,9 @@ TEST_F(SmallScreen, AWindowThatComesToRestOnAnotherScreenTakesItsZoomAndTheSameS
     OnGui([&] { game().Ui.ShowMessageBox("罠を外すことができなかった"); });
     ASSERT_EQ(TopWindow().objectName(), "dlgInpBox");
     QWidget& box = TopWindow();
+    std::map<int, QSize> sizes;
     for (const auto& [first, second] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{0, 1}}) {
-        std::map<int, std::pair<QSize, QSize>> sizes; // Of the window and the box, on each screen.
+        std::map<int, std::string> places; // In the window and the box.
         for (int round = 0; round < 3; ++round) {
             for (const int index : {first, second}) {
                 QScreen& screen = *screens.at(index);
@@ -260,11 +275,14 @@ TEST_F(SmallScreen, AWindowThatComesToRestOnAnotherScreenTakesItsZoomAndTheSameS
                 EXPECT_EQ(box.findChild<QWidget*>("lblMsg")->font().pixelSize(), GameFont().pixelSize()) << where;
                 const QWidget* outside = Outside(box);
                 EXPECT_EQ(outside, nullptr) << where << ": " << (outside ? outside->objectName().toStdString() : "");
-                const auto [known, added] = sizes.try_emplace(index, Window().size(), box.size());
-                EXPECT_EQ(known->second, std::pair(Window().size(), box.size())) << where;
+                const std::string seen = PlacesIn(Window()) + PlacesIn(box);
+                EXPECT_EQ(places.try_emplace(index, seen).first->second, seen)
+                    << where << ": the window, the box and each of their controls as the first time";
+                sizes.try_emplace(index, Window().size());
+                EXPECT_EQ(sizes.at(index), Window().size()) << where;
             }
         }
-        EXPECT_NE(sizes.at(first).first, sizes.at(second).first);
+        EXPECT_NE(sizes.at(first), sizes.at(second));
     }
     Press(" ");
     MoveTo(Window(), *screens.at(0));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -125,6 +126,8 @@ void ApplyGameStyle(double zoomOfScreen) {
     QApplication::setStyle(new ZoomedStyle);
     QApplication::setPalette(palette);
     QApplication::setFont(GameFont());
+    // Qt hands the new font on to the widgets later; what follows the zoom measures with it now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         FitToZoom(*window);
     }
