@@ -41,8 +41,8 @@ class MainWindow : public QWidget {
 public:
     MainWindow(GameFiles files, Dice& dice);
 
-    /// Where the window will open: on the screen that it was last on, if that is still there, and otherwise on
-    /// the primary one.
+    /// Where the window will open: on the screen that it was last on, if that is still there, and otherwise
+    /// on the primary one.
     static QScreen& OpeningScreen();
 
     Game& GetGame() { return game_; }

@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <map>
 #include <thread>
+
+#include <sys/stat.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -270,11 +270,14 @@ TEST_F(SmallScreen, AWindowThatComesToRestOnAnotherScreenTakesItsZoomAndTheSameS
                 EXPECT_TRUE(area.contains(box.frameGeometry())) << where;
                 EXPECT_EQ(Window().minimumSize(), Zoomed(Stage::MinimumSize)) << where;
                 EXPECT_NEAR(static_cast<double>(Window().width()) / Window().height(),
-                            static_cast<double>(Stage::MinimumSize.width()) / Stage::MinimumSize.height(), 0.01)
+                            static_cast<double>(Stage::MinimumSize.width()) / Stage::MinimumSize.height(),
+                            0.01)
                     << where << ": the game's shape";
-                EXPECT_EQ(box.findChild<QWidget*>("lblMsg")->font().pixelSize(), GameFont().pixelSize()) << where;
+                EXPECT_EQ(box.findChild<QWidget*>("lblMsg")->font().pixelSize(), GameFont().pixelSize())
+                    << where;
                 const QWidget* outside = Outside(box);
-                EXPECT_EQ(outside, nullptr) << where << ": " << (outside ? outside->objectName().toStdString() : "");
+                EXPECT_EQ(outside, nullptr)
+                    << where << ": " << (outside ? outside->objectName().toStdString() : "");
                 const std::string seen = PlacesIn(Window()) + PlacesIn(box);
                 EXPECT_EQ(places.try_emplace(index, seen).first->second, seen)
                     << where << ": the window, the box and each of their controls as the first time";

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
-#include <vector>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/rules/game.h"
 #include "platform/widgets/frame.h"

@@ -54,17 +54,21 @@ ModalWindow::ModalWindow(const char* name, QWidget* mainWindow, Border border)
     setAttribute(Qt::WA_QuitOnClose, false);
     FollowZoom(*this, [this] {
         if (isVisible()) {
-            FitLater();
+            FitLater(Where::OverOwner);
         }
     });
 }
 
-void ModalWindow::FitLater() {
-    QTimer::singleShot(0, this, [this] {
+void ModalWindow::FitLater(Where where) {
+    QTimer::singleShot(0, this, [this, where] {
         if (layout()) {
             UpdateLayouts(*this);
         }
-        PlaceCentredOver(owner_, *this);
+        if (where == Where::OverOwner) {
+            PlaceCentredOver(owner_, *this);
+        } else {
+            PlaceOnScreen(*this, {pos(), size()}, *screen());
+        }
     });
 }
 
@@ -103,7 +107,7 @@ bool ModalWindow::Run() {
     // Otherwise a click on another modal window would raise that one over this.
     create();
     windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
-    connect(windowHandle(), &QWindow::screenChanged, this, &ModalWindow::FitLater, Qt::UniqueConnection);
+    connect(windowHandle(), &QWindow::screenChanged, this, &ModalWindow::FitHere, Qt::UniqueConnection);
 
     QEventLoop untilClosed;
     connect(this, &QDialog::finished, &untilClosed, &QEventLoop::quit);

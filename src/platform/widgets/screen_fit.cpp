@@ -7,15 +7,16 @@
 #include <optional>
 #include <string_view>
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
-#include <QtMath>
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
-#include <xcb/xcb.h>
+#include <QtMath>
 
 #include "platform/widgets/style.h"
 #include "platform/widgets/wayland.h"
@@ -49,8 +50,8 @@ bool Fits(QSize size, QMargins frame, QSize area) {
 /// manager that has gone does not name itself in turn.
 std::optional<xcb_window_t> NamedWindow(xcb_connection_t& connection, xcb_window_t window, xcb_atom_t name) {
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(&connection,
-                               xcb_get_property(&connection, 0, window, name, XCB_ATOM_WINDOW, 0, 1), nullptr),
+        xcb_get_property_reply(
+            &connection, xcb_get_property(&connection, 0, window, name, XCB_ATOM_WINDOW, 0, 1), nullptr),
         &std::free);
     if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(xcb_window_t)) {
         return std::nullopt;
@@ -105,8 +106,9 @@ QMargins ReadDesktopFrame(QScreen& screen) {
 /// The zoom at which the least size fits the screen with the frame, and 1 wherever it fits with any frame.
 double ZoomFor(const QScreen& screen, QSize leastSize, QMargins frame) {
     const QSize area = screen.availableGeometry().size();
-    return Fits(leastSize, LargestFrame, area) ? 1
-                                               : FittingZoom(leastSize, area, frame, screen.devicePixelRatio());
+    return Fits(leastSize, LargestFrame, area)
+               ? 1
+               : FittingZoom(leastSize, area, frame, screen.devicePixelRatio());
 }
 
 /// Made smaller across and down alike until it fits the room, if need be.

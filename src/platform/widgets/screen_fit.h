@@ -41,10 +41,10 @@ double ZoomForScreen(QScreen& screen, QSize leastSize);
 /// area.
 void PlaceOnScreen(QWidget& window, const QRect& wanted, QScreen& screen);
 
-/// Keeps the game's main window fitted to the screen that it is on. Its size is kept at 100%: on each screen it
-/// is that size at the zoom of that screen, made smaller across and down alike where the screen is too small
-/// for it, so it keeps its shape and is the same on a screen each time it comes back there. A size that the
-/// player gives it becomes the one kept.
+/// Keeps the game's main window fitted to the screen that it is on. Its size is kept at 100%: on each screen
+/// it is that size at the zoom of that screen, made smaller across and down alike where the screen is too
+/// small for it, so it keeps its shape and is the same on a screen each time it comes back there. A size that
+/// the player gives it becomes the one kept.
 class ScreenFit : public QObject {
 public:
     /// The window is never smaller than leastSize, at 100%, at the zoom.

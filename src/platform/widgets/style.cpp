@@ -20,8 +20,8 @@ constexpr int MostCondensing = 2;
 constexpr int NormalCharWidth = 16;
 constexpr int NormalLineHeight = 20;
 
-/// Set before the first window is made and whenever the game moves to a screen that asks for another, and read
-/// by every window as it lays itself out.
+/// Set before the first window is made and whenever the game moves to a screen that asks for another, and
+/// read by every window as it lays itself out.
 double zoom = 1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 /// Qt's own look, with its sizes in pixels at the zoom: scroll bars, the gaps of layouts, text margins.

@@ -18,8 +18,8 @@ namespace velmora {
 
 /// The game's own scale, on top of the desktop's: 1 where the game fits the screen, less where it must be
 /// smaller, since Qt draws widgets only in part at a scale below 1. Every font and every length in pixels of
-/// the widgets follows it. ApplyGameStyle sets it, and sets it again when the game moves to a screen that asks
-/// for another.
+/// the widgets follows it. ApplyGameStyle sets it, and sets it again when the game moves to a screen that
+/// asks for another.
 double Zoom();
 
 /// A length in pixels at 100%, at the zoom: rounded, and never below one pixel unless it is 0, so that no
