@@ -15,7 +15,6 @@
 #include "core/rules/homecoming.h"
 #include "platform/system/files.h"
 #include "platform/widgets/modal_window.h"
-#include "platform/widgets/screen_fit.h"
 #include "status/ui/character_window.h"
 
 namespace velmora {
@@ -23,6 +22,22 @@ namespace {
 
 constexpr const char* TownCaption = "duvire";
 constexpr const char* MazeCaption = "Ｋｏｒｖｅｎｎｅｒｓ　Ｂｒｕｍｈａｌｄ　＃１　－Ｖｅｌｍｏｒａ－";
+
+struct Opening {
+    QRect Placement;
+    QScreen& Screen;
+};
+
+/// The stored placement on the screen that holds its centre. The monitor that the window was on may be gone:
+/// then it is at the top left of the primary screen.
+Opening OpeningPlacement() {
+    const QRect placement = LoadWindowPlacement();
+    if (QScreen* monitor = QGuiApplication::screenAt(placement.center())) {
+        return {placement, *monitor};
+    }
+    QScreen& primary = *QGuiApplication::primaryScreen();
+    return {QRect(primary.availableGeometry().topLeft(), placement.size()), primary};
+}
 
 } // namespace
 
@@ -32,7 +47,6 @@ MainWindow::MainWindow(GameFiles files, Dice& dice) : game_(std::move(files), di
     layout->setContentsMargins({});
     layout->addWidget(&stage_);
     RestorePlacement();
-    FollowScreens(*this);
 
     ConnectCore();
     ConnectMaze();
@@ -112,22 +126,17 @@ void MainWindow::KeepClosingState() {
 }
 
 QScreen& MainWindow::OpeningScreen() {
-    QScreen* monitor = QGuiApplication::screenAt(LoadWindowPlacement().center());
-    return monitor ? *monitor : *QGuiApplication::primaryScreen();
+    return OpeningPlacement().Screen;
 }
 
 void MainWindow::RestorePlacement() {
-    const QRect placement = LoadWindowPlacement();
-    // The monitor that the window was on may be gone.
-    QScreen& target = OpeningScreen();
-    const bool there = target.geometry().contains(placement.center());
-    PlaceOnScreen(*this, there ? placement : QRect(target.availableGeometry().topLeft(), placement.size()),
-                  target);
+    const auto [placement, screen] = OpeningPlacement();
+    screenFit_.Place(placement, screen);
 }
 
 void MainWindow::StorePlacement() {
     if (!isMinimized() && !isMaximized() && !isFullScreen()) {
-        SaveWindowPlacement({pos(), size()});
+        SaveWindowPlacement(screenFit_.PlacementAt100());
     }
 }
 

@@ -18,6 +18,7 @@
 #include "maze/ui/chest_screen.h"
 #include "maze/ui/first_person_view.h"
 #include "maze/ui/maze_screen.h"
+#include "platform/widgets/screen_fit.h"
 #include "status/rules/character_commands.h"
 #include "town/ui/castle_town_screen.h"
 #include "town/ui/creation_screen.h"
@@ -40,7 +41,8 @@ class MainWindow : public QWidget {
 public:
     MainWindow(GameFiles files, Dice& dice);
 
-    /// Where the window will open: on the screen that it was last on, if that is still there.
+    /// Where the window will open: on the screen that it was last on, if that is still there, and otherwise
+    /// on the primary one.
     static QScreen& OpeningScreen();
 
     Game& GetGame() { return game_; }
@@ -116,6 +118,7 @@ private:
     TempleScreen temple_{stage_};
     FortuneHouseScreen fortuneHouse_{stage_};
     TradeScreen trade_{stage_};
+    ScreenFit screenFit_{*this, Stage::MinimumSize};
 };
 
 } // namespace velmora

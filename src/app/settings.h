@@ -15,7 +15,8 @@ std::string VersionText();
 /// Stores the running version, unless it is the stored one already.
 void SaveVersion();
 
-/// The corner of the main window's border and the size of its inside, in pixels.
+/// The corner of the main window's border, in pixels, and the size of its inside, in pixels at 100%: on a
+/// screen where the game is zoomed, the window is that size at the zoom.
 QRect LoadWindowPlacement();
 void SaveWindowPlacement(const QRect& placement);
 

@@ -18,15 +18,16 @@ constexpr int VersionTop = 288;
 TitleWindow::TitleWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("frmTitle");
     setWindowTitle("Velmora");
-    setFixedSize(Zoomed(TitleSize));
-    move(screen()->availableGeometry().center() - rect().center());
-
-    QFont promptFont = GameFont(15.75);
-    promptFont.setBold(true);
-    lbl->setFont(promptFont);
-    lbl->setGeometry(0, Zoomed(PromptTop), width(), lbl->sizeHint().height());
     auto* version = new Label("Label1", this, "Ver." + VersionText(), Qt::AlignHCenter);
-    version->setGeometry(0, Zoomed(VersionTop), width(), LineHeight());
+    FollowZoom(*this, [this, version] {
+        setFixedSize(Zoomed(TitleSize));
+        QFont promptFont = GameFont(15.75);
+        promptFont.setBold(true);
+        lbl->setFont(promptFont);
+        lbl->setGeometry(0, Zoomed(PromptTop), width(), lbl->sizeHint().height());
+        version->setGeometry(0, Zoomed(VersionTop), width(), LineHeight());
+    });
+    move(screen()->availableGeometry().center() - rect().center());
     for (const Label* label : {lbl, version}) {
         connect(label, &Label::Clicked, this, &TitleWindow::Start);
     }

@@ -1,5 +1,9 @@
 #include "app/main_window.h"
 
+#include <chrono>
+#include <map>
+#include <thread>
+
 #include <sys/stat.h>
 
 #include <QGuiApplication>
@@ -277,6 +281,94 @@ TEST_F(SmallScreen, EveryWindowShrinksWholeAndLiesInside) {
             Press(closingKeys);
         }
     }
+}
+
+TEST_F(SmallScreen, AStoredPlacementComesBackAtTheSizeThatTheZoomOfItsScreenGives) {
+    const auto stored = [] {
+        const QSettings store("Velmora", "Velmora");
+        return QSize(store.value("duvire/Width").toInt(), store.value("duvire/Height").toInt());
+    };
+    OnGui([&] { Window().resize(900, 700); });
+    Restart();
+    QScreen& netbook = *QGuiApplication::screens().at(2);
+    RestartOn(netbook);
+    ASSERT_LT(Zoom(), 0.95);
+    EXPECT_EQ(stored(), QSize(13'500, 10'500));
+    EXPECT_TRUE(netbook.availableGeometry().contains(Window().frameGeometry()));
+    EXPECT_LE(Window().width(), Zoomed(900)) << "at the zoom, not at 100% and cut";
+    Restart();
+    EXPECT_EQ(stored(), QSize(13'500, 10'500)) << "at 100%, whatever the zoom of the screen";
+    RestartOn(*QGuiApplication::primaryScreen());
+    EXPECT_EQ(Window().size(), QSize(900, 700));
+}
+
+/// Where each control that is shown lies in the window, a line each.
+std::string PlacesIn(const QWidget& window) {
+    std::string places;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() == &window && control->isVisibleTo(&window)) {
+            const QPoint corner = control->mapTo(&window, QPoint());
+            places += control->objectName().toStdString() + " " + std::to_string(corner.x()) + "," +
+                      std::to_string(corner.y()) + " " + std::to_string(control->width()) + "×" +
+                      std::to_string(control->height()) + "\n";
+        }
+    }
+    return places;
+}
+
+/// Moves the main window to the screen and waits until it has come to rest there.
+void MoveTo(QWidget& window, const QScreen& screen) {
+    OnGui([&] { window.move(screen.availableGeometry().topLeft() + QPoint(40, 30)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    OnGui([] {});
+}
+
+TEST_F(SmallScreen, AWindowThatComesToRestOnAnotherScreenTakesItsZoomAndTheSameSizeThereEveryTime) {
+    const AtZoom atLast(1);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    FormParty({"ながいながいなまえのせんし", "とうぞく"});
+    OnGui([&] { game().Ui.ShowMessageBox("罠を外すことができなかった"); });
+    ASSERT_EQ(TopWindow().objectName(), "dlgInpBox");
+    QWidget& box = TopWindow();
+    std::map<int, QSize> sizes;
+    for (const auto& [first, second] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{0, 1}}) {
+        std::map<int, std::string> places; // In the window and the box.
+        for (int round = 0; round < 3; ++round) {
+            for (const int index : {first, second}) {
+                QScreen& screen = *screens.at(index);
+                MoveTo(Window(), screen);
+                const auto where = testing::Message() << screen.name().toStdString() << " after "
+                                                      << screens.at(first)->name().toStdString() << ", round "
+                                                      << round << ", at " << Zoom();
+                ASSERT_EQ(Window().screen(), &screen) << where;
+                double zoom = 0;
+                OnGui([&] { zoom = ZoomForScreen(screen, Stage::MinimumSize); });
+                EXPECT_EQ(Zoom(), zoom) << where << ": the zoom that a start there takes";
+                const QRect area = screen.availableGeometry();
+                EXPECT_TRUE(area.contains(Window().frameGeometry())) << where;
+                EXPECT_TRUE(area.contains(box.frameGeometry())) << where;
+                EXPECT_EQ(Window().minimumSize(), Zoomed(Stage::MinimumSize)) << where;
+                EXPECT_NEAR(static_cast<double>(Window().width()) / Window().height(),
+                            static_cast<double>(Stage::MinimumSize.width()) / Stage::MinimumSize.height(),
+                            0.01)
+                    << where << ": the game's shape";
+                EXPECT_EQ(box.findChild<QWidget*>("lblMsg")->font().pixelSize(), GameFont().pixelSize())
+                    << where;
+                const QWidget* outside = Outside(box);
+                EXPECT_EQ(outside, nullptr)
+                    << where << ": " << (outside ? outside->objectName().toStdString() : "");
+                const std::string seen = PlacesIn(Window()) + PlacesIn(box);
+                EXPECT_EQ(places.try_emplace(index, seen).first->second, seen)
+                    << where << ": the window, the box and each of their controls as the first time";
+                sizes.try_emplace(index, Window().size());
+                EXPECT_EQ(sizes.at(index), Window().size()) << where;
+            }
+        }
+        EXPECT_NE(sizes.at(first), sizes.at(second));
+    }
+    Press(" ");
+    MoveTo(Window(), *screens.at(0));
+    EXPECT_EQ(Zoom(), 1);
 }
 
 /// Whether any pixel in the box is lighter than the paper.

@@ -82,11 +82,15 @@ std::string Program::ReadLine() {
     return process_.readLine().trimmed().toStdString();
 }
 
-Desktop::Desktop() : server_("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}) {
+Desktop::Desktop(int width, int height, Manager manager)
+    : server_("Xvfb",
+              {"-displayfd", "1", "-noreset", "-screen", "0", QString("%1x%2x24").arg(width).arg(height)}) {
     qputenv("DISPLAY", (":" + server_.ReadLine()).c_str());
     qputenv("QT_QPA_PLATFORM", "xcb");
-    windowManager_.emplace("openbox", QStringList{"--sm-disable", "--startup", "echo ready"});
-    windowManager_->ReadLine();
+    if (manager == Manager::Openbox) {
+        windowManager_.emplace("openbox", QStringList{"--sm-disable", "--startup", "echo ready"});
+        windowManager_->ReadLine();
+    }
 }
 
 std::string Desktop::ActiveTitle() {
@@ -98,6 +102,10 @@ bool Desktop::IsBoxOpen() {
     return !window.empty() &&
            Output("xprop", {"-id", window.c_str(), "_NET_WM_WINDOW_TYPE"}).find("DIALOG") !=
                std::string::npos;
+}
+
+bool Desktop::IsShown(const char* title) {
+    return !Output("xdotool", {"search", "--onlyvisible", "--name", QString("^%1$").arg(title)}).empty();
 }
 
 } // namespace velmora

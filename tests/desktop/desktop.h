@@ -37,12 +37,17 @@ private:
 /// Programs started while it lives appear on it.
 class Desktop {
 public:
-    Desktop();
+    enum class Manager { Openbox, None };
+
+    /// A screen of so many pixels, with a window manager unless it is asked for none.
+    explicit Desktop(int width = 1280, int height = 800, Manager manager = Manager::Openbox);
 
     /// The title of the window that has the keyboard; empty when none has.
     static std::string ActiveTitle();
     /// Whether that window is a modal one.
     static bool IsBoxOpen();
+    /// Whether a window of that title is shown, on a desktop with a window manager or without.
+    static bool IsShown(const char* title);
 
 private:
     Program server_;

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 
 #include "core/rules/data_files.h"
 #include "desktop/desktop.h"
@@ -126,6 +127,27 @@ TEST_F(InstalledGame, IsPlayedFromTheTitleToABattleAndResumedAfterClosing) {
         ASSERT_EQ(WaitForExit(), 0);
     }
     EXPECT_TRUE(hasKills());
+}
+
+TEST_F(InstalledGame, WithNoWindowManagerASmallScreenIsNoSlowerToStartThanALargeOne) {
+    // The least of a few starts, each on a desktop of its own, as long as it takes for the title to show.
+    const auto secondsToTitle = [&](int width, int height) {
+        double least = 60;
+        for (int start = 0; start < 3; ++start) {
+            const Desktop bare(width, height, Desktop::Manager::None);
+            QElapsedTimer waited;
+            waited.start();
+            game.emplace(Executable());
+            while (!Desktop::IsShown("Velmora") && waited.elapsed() < 60'000) {
+            }
+            least = std::min(least, waited.elapsed() / 1000.0);
+            game.reset();
+        }
+        return least;
+    };
+    const double large = secondsToTitle(1600, 1000);
+    const double small = secondsToTitle(1024, 600);
+    EXPECT_LT(small, large + 0.05) << "a frame was waited for that nothing would draw";
 }
 
 TEST_F(InstalledGame, ASignalSavesAlsoUnderABoxAndASecondStartEndsAtOnce) {

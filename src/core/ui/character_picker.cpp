@@ -18,7 +18,7 @@ CharacterPicker::CharacterPicker(Game& game, QWidget* mainWindow)
     : ModalWindow("frmCharacterList", mainWindow, Border::TitleBar), game_(game) {
     setWindowTitle("キャラクター");
     (new QVBoxLayout(this))->addWidget(lstCharacter);
-    lstCharacter->setFixedWidth(ListColumns * CharWidth());
+    FollowZoom(*lstCharacter, [this] { lstCharacter->setFixedWidth(ListColumns * CharWidth()); });
     lstCharacter->SetHeightInRows(VisibleRows);
 
     connect(lstCharacter, &ListBox::Chosen, this, &CharacterPicker::PickRow);

@@ -4,6 +4,7 @@
 
 #include "core/rules/texts.h"
 #include "platform/widgets/keys.h"
+#include "platform/widgets/style.h"
 
 namespace velmora {
 
@@ -11,7 +12,7 @@ using namespace std::chrono_literals;
 
 EndingScreen::EndingScreen(Stage& stage) : Screen(stage) {
     setObjectName("fraEnding");
-    lblAfterthought->adjustSize();
+    FollowZoom(*lblAfterthought, [this] { lblAfterthought->adjustSize(); });
     lblAfterthought->hide();
     tmrEnding->setObjectName("tmrEnding");
     tmrEnding->setSingleShot(true);

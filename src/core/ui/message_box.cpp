@@ -57,26 +57,30 @@ void MessageBox::keyPressEvent(QKeyEvent* event) {
 
 void MessageBox::LayOut() {
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(2 * CharWidth());
     buttons->addStretch();
     buttons->addWidget(lblYes);
     buttons->addWidget(lblNo);
     buttons->addStretch();
 
     QVBoxLayout& contents = fraInpBox->Contents();
-    contents.setContentsMargins(2 * CharWidth(), LineHeight() + Zoomed(Gap), 2 * CharWidth(), LineHeight());
-    contents.setSpacing(Zoomed(Gap));
     contents.addStretch();
     contents.addWidget(lblMsg, 0, Qt::AlignHCenter);
     contents.addStretch();
     contents.addWidget(txtMsg);
     contents.addLayout(buttons);
-    lblMsg->setMaximumWidth(WidestMessage * CharWidth());
-    fraInpBox->setMinimumSize(Zoomed(UsualSize));
 
     auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(Zoomed(QMargins(4, 0, 4, 4)));
     window->addWidget(fraInpBox);
+    // After the frame's own fitting, which sets the margins of its contents too.
+    FollowZoom(*this, [this, buttons, &contents, window] {
+        buttons->setSpacing(2 * CharWidth());
+        contents.setContentsMargins(2 * CharWidth(), LineHeight() + Zoomed(Gap), 2 * CharWidth(),
+                                    LineHeight());
+        contents.setSpacing(Zoomed(Gap));
+        lblMsg->setMaximumWidth(WidestMessage * CharWidth());
+        fraInpBox->setMinimumSize(Zoomed(UsualSize));
+        window->setContentsMargins(Zoomed(QMargins(4, 0, 4, 4)));
+    });
 }
 
 } // namespace velmora

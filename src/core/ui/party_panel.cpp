@@ -15,33 +15,21 @@ int NameWidth() {
     return NameColumns * CharWidth();
 }
 
-QVBoxLayout& AddHeadedColumn(QHBoxLayout& columns, Label* heading, int width) {
-    heading->SetColor(DimInkColor);
-    heading->setFixedWidth(width);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(0);
-    column->addWidget(heading);
-    columns.addLayout(column);
-    return *column;
-}
-
 } // namespace
 
 PartyPanel::PartyPanel(Game& game, QWidget* parent) : Frame("fraParty", parent), game_(game) {
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(CharWidth());
-    Contents().addLayout(columns);
-    Contents().setContentsMargins(CharWidth() / 2, CharWidth(), CharWidth(), CharWidth() / 2);
-    AddHeadedColumn(*columns, new Label("Label3", this, "　　Ｎａｍｅ"), NameWidth()).addWidget(lstParty);
+    Contents().addLayout(columns_);
+    AddHeadedColumn(new Label("Label3", this, "　　Ｎａｍｅ"), NameColumns).addWidget(lstParty);
     lstParty->SetHeightInRows(MaxPartySize);
     lstParty->HideIdleSelection();
-    lstParty->setFixedWidth(NameWidth());
-    lblClass = AddColumn(*columns, "lblClass", "Ｃｌａｓｓ", 5, Qt::AlignLeft);
-    lblAC = AddColumn(*columns, "lblAC", "Ａ．Ｃ", 4, Qt::AlignRight);
-    lblHP = AddColumn(*columns, "lblHP", "Ｈ．Ｐ", 7, Qt::AlignRight);
-    lblState = AddColumn(*columns, "lblState", "Ｓｔａｔｅ", 7, Qt::AlignRight);
-    setFixedSize(sizeHint());
-    LayOutCancelHint();
+    lblClass = AddColumn("lblClass", "Ｃｌａｓｓ", 5, Qt::AlignLeft);
+    lblAC = AddColumn("lblAC", "Ａ．Ｃ", 4, Qt::AlignRight);
+    lblHP = AddColumn("lblHP", "Ｈ．Ｐ", 7, Qt::AlignRight);
+    lblState = AddColumn("lblState", "Ｓｔａｔｅ", 7, Qt::AlignRight);
+    lblCancel->SetColor(DimInkColor);
+    lblCancel->setAutoFillBackground(true);
+    lblCancel->hide();
+    FollowZoom(*this, [this] { FitToZoom(); });
 
     connect(lstParty, &ListBox::Chosen, this, [this](int index) { Answer(&game_.Roster[index]); });
     connect(lstParty, &ListBox::Cancelled, this, [this] { Answer(nullptr); });
@@ -83,27 +71,52 @@ void PartyPanel::SetHitPointsText(int position, const std::string& text) {
     lblHP.at(position - 1)->SetText(text);
 }
 
-PartyPanel::Column PartyPanel::AddColumn(QHBoxLayout& columns, const char* name, const std::string& heading,
-                                         int characters, Qt::Alignment alignment) {
-    const int width = characters * CharWidth();
-    QVBoxLayout& column = AddHeadedColumn(columns, new Label("Label3", this, heading, alignment), width);
+QVBoxLayout& PartyPanel::AddHeadedColumn(Label* heading, int characters) {
+    heading->SetColor(DimInkColor);
+    sized_.push_back({.Control = heading, .Characters = characters, .IsCell = false});
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(heading);
+    columns_->addLayout(column);
+    return *column;
+}
+
+PartyPanel::Column PartyPanel::AddColumn(const char* name, const std::string& heading, int characters,
+                                         Qt::Alignment alignment) {
+    QVBoxLayout& column = AddHeadedColumn(new Label("Label3", this, heading, alignment), characters);
     Column labels{};
     for (Label*& label : labels) {
         label = new Label(name, this, "", alignment);
-        label->setFixedSize(width, LineHeight());
+        sized_.push_back({.Control = label, .Characters = characters, .IsCell = true});
         column.addWidget(label);
     }
     return labels;
 }
 
+void PartyPanel::FitToZoom() {
+    columns_->setSpacing(CharWidth());
+    Contents().setContentsMargins(CharWidth() / 2, CharWidth(), CharWidth(), CharWidth() / 2);
+    lstParty->setFixedWidth(NameWidth());
+    for (const auto& [control, characters, isCell] : sized_) {
+        if (isCell) {
+            control->setFixedSize(characters * CharWidth(), LineHeight());
+        } else {
+            control->setFixedWidth(characters * CharWidth());
+        }
+    }
+    // What the columns ask for now, not what they asked for at the zoom before.
+    Contents().activate();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(sizeHint());
+    LayOutCancelHint();
+}
+
 /// In the top border, over the gap between the first two headings.
 void PartyPanel::LayOutCancelHint() {
-    lblCancel->SetColor(DimInkColor);
-    lblCancel->setAutoFillBackground(true);
     lblCancel->adjustSize();
     lblCancel->move(NameWidth() + CharWidth() - lblCancel->width(), 0);
     lblCancel->raise();
-    lblCancel->hide();
 }
 
 void PartyPanel::Answer(CharacterRecord* member) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/rules/game.h"
 #include "platform/widgets/frame.h"
@@ -46,15 +47,27 @@ public:
 private:
     using Column = std::array<Label*, MaxPartySize>;
 
-    Column AddColumn(QHBoxLayout& columns, const char* name, const std::string& heading, int characters,
-                     Qt::Alignment alignment);
+    /// A column under a heading, so many full-width characters wide.
+    QVBoxLayout& AddHeadedColumn(Label* heading, int characters);
+    Column AddColumn(const char* name, const std::string& heading, int characters, Qt::Alignment alignment);
+    /// Sets every length that the panel takes from the zoom, and then its size.
+    void FitToZoom();
     void LayOutCancelHint();
     /// Hands the pick, or with null the cancel, to the screen that has asked.
     void Answer(CharacterRecord* member);
     bool PickByDigit(Qt::Key key);
 
+    /// A label of fixed width, in full-width characters; a cell of a column is also one line high.
+    struct Sized {
+        Label* Control;
+        int Characters;
+        bool IsCell;
+    };
+
     Game& game_;
     MemberRequest request_;
+    QHBoxLayout* columns_ = new QHBoxLayout;
+    std::vector<Sized> sized_;
     ListBox* lstParty = new ListBox("lstParty", this);
     /// The mouse's way out, shown while the panel asks.
     Label* lblCancel = new Label("lblCancel", this, " [ESC or BS]でキャンセル ");

@@ -13,7 +13,6 @@ namespace velmora {
 ReorderFrame::ReorderFrame(Game& game, QWidget* parent)
     : Frame("fraReorder", parent, "再　編　成"), game_(game) {
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(CharWidth());
     const auto addButton = [&](const char* name, const char* caption, Qt::Key key) {
         auto* button = new Button(name, this, caption);
         buttons->addWidget(button);
@@ -22,8 +21,11 @@ ReorderFrame::ReorderFrame(Game& game, QWidget* parent)
     addButton("lblUp", "↑&F)前へ", Qt::Key_F);
     addButton("lblDown", "↓&B)後ろへ", Qt::Key_B);
     addButton("lblOk", " &O)K", Qt::Key_O);
-    Contents().setSpacing(LineHeight() / 2);
     Contents().addLayout(buttons);
+    FollowZoom(*this, [this, buttons] {
+        buttons->setSpacing(CharWidth());
+        Contents().setSpacing(LineHeight() / 2);
+    });
 
     lstReorder->SetHeightInRows(MaxPartySize);
     lstReorder->SetKeyHandler([this](Qt::Key key) { return HandleKey(key); });

@@ -3,10 +3,7 @@
 namespace velmora {
 
 Screen::Screen(Stage& stage)
-    : QWidget(&stage),
-      stage_(stage),
-      game_(stage.GetGame()),
-      layout_(new ScaleLayout(this, stage.Party().height())) {
+    : QWidget(&stage), stage_(stage), game_(stage.GetGame()), layout_(new ScaleLayout(this, stage.Party())) {
     hide();
 }
 

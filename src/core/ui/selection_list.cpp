@@ -19,14 +19,18 @@ constexpr int Gap = 8;
 SelectionList::SelectionList(const Game& game, QWidget* mainWindow)
     : ModalWindow("frmSelectBox", mainWindow), game_(game) {
     auto* frames = new QHBoxLayout(this);
-    frames->setContentsMargins(Zoomed(QMargins(4, 0, 4, 4)));
     for (Frame* frame : {fraClassChange, Frame1}) {
-        frame->Contents().setSpacing(Zoomed(Gap));
         frames->addWidget(frame);
     }
-    fraClassChange->setMinimumWidth(Zoomed(NarrowestList));
-    fraClassChange->setMaximumWidth(WidestListColumns * CharWidth());
-    Frame1->setFixedWidth(PreviewColumns * CharWidth());
+    FollowZoom(*this, [this, frames] {
+        frames->setContentsMargins(Zoomed(QMargins(4, 0, 4, 4)));
+        for (Frame* frame : {fraClassChange, Frame1}) {
+            frame->Contents().setSpacing(Zoomed(Gap));
+        }
+        fraClassChange->setMinimumWidth(Zoomed(NarrowestList));
+        fraClassChange->setMaximumWidth(WidestListColumns * CharWidth());
+        Frame1->setFixedWidth(PreviewColumns * CharWidth());
+    });
     lst->SetHeightInRows(ItemSlotCount);
     lstItem->SetHeightInRows(ItemSlotCount);
     lbl->SetColor(DimInkColor);

@@ -7,9 +7,9 @@
 namespace velmora {
 
 Stage::Stage(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-    setMinimumSize(Zoomed(MinimumSize));
+    FollowZoom(*this, [this] { setMinimumSize(Zoomed(MinimumSize)); });
     // Low enough to clear the maze's help line at its tallest.
-    (new ScaleLayout(this, fraParty->height()))->Place(fraReorder, {.Left = 0.2, .Top = 0.22, .Width = 0.6});
+    (new ScaleLayout(this, *fraParty))->Place(fraReorder, {.Left = 0.2, .Top = 0.22, .Width = 0.6});
 }
 
 void Stage::SetBackdrop(QWidget* backdrop) {

@@ -156,7 +156,7 @@ void DrawAutoMap(QPainter& painter, const MapPixels& map, const Game& game, cons
 
 AutoMapWindow::AutoMapWindow(const Game& game, const Floor& floor, QWidget* mainWindow)
     : ModalWindow("frmAutoMap", mainWindow), game_(game), floor_(floor) {
-    setFixedSize(Zoomed(WindowSize));
+    FollowZoom(*this, [this] { setFixedSize(Zoomed(WindowSize)); });
 }
 
 void AutoMapWindow::keyPressEvent(QKeyEvent* event) {

@@ -15,9 +15,11 @@ constexpr double TrapNamePoints = 14.25;
 
 ChestScreen::ChestScreen(Stage& stage, Maze& maze, const MazeScreen& walking)
     : Screen(stage), maze_(maze), walking_(walking) {
-    QFont bold = GameFont(TrapNamePoints);
-    bold.setBold(true);
-    lblTreasure->setFont(bold);
+    FollowZoom(*lblTreasure, [this] {
+        QFont bold = GameFont(TrapNamePoints);
+        bold.setBold(true);
+        lblTreasure->setFont(bold);
+    });
     tmrTreasure->setObjectName("tmrTreasure");
     tmrTreasure->setSingleShot(true);
     tmrTreasure->setInterval(2s);

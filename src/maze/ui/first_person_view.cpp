@@ -15,7 +15,7 @@ constexpr std::array<QRgb, ViewRows> RowShades{0xA0A0A0, 0x808080, 0x404040, 0x2
 FirstPersonView::FirstPersonView(Stage& stage, const Floor& floor)
     : QWidget(&stage), game_(stage.GetGame()), floor_(floor) {
     setObjectName("picView");
-    setFont(GameFont(12, Typeface::ProportionalMincho));
+    FollowZoom(*this, [this] { setFont(GameFont(12, Typeface::ProportionalMincho)); });
     stage.SetBackdrop(this);
 }
 

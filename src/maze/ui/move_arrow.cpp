@@ -19,8 +19,10 @@ constexpr int QuarterTurnDegrees = 90;
 
 MoveArrow::MoveArrow(QWidget* parent) : QWidget(parent) {
     setObjectName("lblMove");
-    setFont(GameFont(ArrowPoints));
-    setFixedSize(font().pixelSize(), font().pixelSize());
+    FollowZoom(*this, [this] {
+        setFont(GameFont(ArrowPoints));
+        setFixedSize(font().pixelSize(), font().pixelSize());
+    });
     hide();
     tmrMove->setObjectName("tmrMove");
     tmrMove->setSingleShot(true);

@@ -19,8 +19,10 @@ Frame::Frame(const char* name, QWidget* parent, std::string caption)
     : QWidget(parent), caption_(std::move(caption)) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    contents_->setContentsMargins(Zoomed(Margin), LineHeight() + Zoomed(BorderInset), Zoomed(Margin),
-                                  Zoomed(Margin));
+    FollowZoom(*this, [this] {
+        contents_->setContentsMargins(Zoomed(Margin), LineHeight() + Zoomed(BorderInset), Zoomed(Margin),
+                                      Zoomed(Margin));
+    });
     contents_->setSpacing(0);
 }
 

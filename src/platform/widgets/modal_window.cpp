@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "platform/widgets/screen_fit.h"
+#include "platform/widgets/style.h"
 #include "platform/widgets/wayland.h"
 
 namespace velmora {
@@ -51,6 +52,24 @@ ModalWindow::ModalWindow(const char* name, QWidget* mainWindow, Border border)
     : QDialog(mainWindow, FlagsFor(border)) {
     setObjectName(name);
     setAttribute(Qt::WA_QuitOnClose, false);
+    FollowZoom(*this, [this] {
+        if (isVisible()) {
+            FitLater(Where::OverOwner);
+        }
+    });
+}
+
+void ModalWindow::FitLater(Where where) {
+    QTimer::singleShot(0, this, [this, where] {
+        if (layout()) {
+            UpdateLayouts(*this);
+        }
+        if (where == Where::OverOwner) {
+            PlaceCentredOver(owner_, *this);
+        } else {
+            PlaceOnScreen(*this, {pos(), size()}, *screen());
+        }
+    });
 }
 
 const ModalWindow* ModalWindow::Innermost() {
@@ -80,7 +99,8 @@ void ModalWindow::done(int result) {
 }
 
 bool ModalWindow::Run() {
-    const QWidget* owner = FrontWindow();
+    owner_ = FrontWindow();
+    const QWidget* owner = owner_;
     depth_ = DepthOf(Innermost()) + 1;
     if (layout()) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -94,6 +114,7 @@ bool ModalWindow::Run() {
     // Otherwise a click on another modal window would raise that one over this.
     create();
     windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    connect(windowHandle(), &QWindow::screenChanged, this, &ModalWindow::FitHere, Qt::UniqueConnection);
 
     QEventLoop untilClosed;
     connect(this, &QDialog::finished, &untilClosed, &QEventLoop::quit);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 namespace velmora {
 
@@ -43,10 +44,18 @@ protected:
 
 private:
     static int DepthOf(const QWidget* window);
+    enum class Where { OverOwner, Here };
+    /// Once the window that it stands over has been fitted to its screen too, it takes the size of its
+    /// contents again, and its place over that window or inside the screen where it is now: at a new zoom,
+    /// and on a screen of another scale, where it keeps its size in the screen's pixels until then.
+    void FitLater(Where where);
+    void FitHere() { FitLater(Where::Here); }
 
     /// How many modal windows are holding up a caller, up to and including this one; 0 while it is not.
     int depth_ = 0;
     bool answered_ = false;
+    /// The window that it was centred over when it opened.
+    QPointer<const QWidget> owner_;
 };
 
 /// The window that the player is dealing with: the modal one on top, or else the one that is showing.

@@ -20,7 +20,7 @@ QRect Arrange(const Placement& where, QSize wanted, QSize area, int footHeight) 
 
 } // namespace
 
-ScaleLayout::ScaleLayout(QWidget* parent, int footHeight) : QLayout(parent), footHeight_(footHeight) {
+ScaleLayout::ScaleLayout(QWidget* parent, const QWidget& foot) : QLayout(parent), foot_(foot) {
     setSizeConstraint(SetNoConstraint);
 }
 
@@ -54,7 +54,7 @@ void ScaleLayout::setGeometry(const QRect& area) {
     for (const Entry& entry : entries_) {
         QWidget& control = *entry.Item->widget();
         const QSize wanted = control.sizeHint().expandedTo(control.minimumSize());
-        control.setGeometry(Arrange(entry.Where, wanted, area.size(), footHeight_));
+        control.setGeometry(Arrange(entry.Where, wanted, area.size(), foot_.height()));
     }
 }
 

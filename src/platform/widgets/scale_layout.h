@@ -1,5 +1,6 @@
 // Places controls by fractions of their parent, so that a screen keeps its shape at every window size. A
-// control is as high as it asks to be, and is kept inside the parent and off a strip at its foot.
+// control is as high as it asks to be, and is kept inside the parent and off a strip at its foot as high as
+// the control that stands there, at every zoom.
 
 #pragma once
 
@@ -19,7 +20,7 @@ struct Placement {
 
 class ScaleLayout : public QLayout {
 public:
-    ScaleLayout(QWidget* parent, int footHeight);
+    ScaleLayout(QWidget* parent, const QWidget& foot);
 
     /// Adds the control, or moves it if it has a place already.
     void Place(QWidget* control, const Placement& placement);
@@ -38,7 +39,7 @@ private:
     };
 
     std::vector<Entry> entries_;
-    int footHeight_;
+    const QWidget& foot_;
 };
 
 } // namespace velmora

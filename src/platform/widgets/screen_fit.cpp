@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QScreen>
 #include <QThread>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 
 #include "platform/widgets/style.h"
 #include "platform/widgets/wayland.h"
@@ -39,8 +46,42 @@ bool Fits(QSize size, QMargins frame, QSize area) {
     return outside.width() <= area.width() && outside.height() <= area.height();
 }
 
-/// Shows a window framed like the game's for a moment, off the area where it could be seen if the desktop
-/// lets it, and reads its frame.
+/// The window that a window manager names on the root window as its own, if any: one left behind by a window
+/// manager that has gone does not name itself in turn.
+std::optional<xcb_window_t> NamedWindow(xcb_connection_t& connection, xcb_window_t window, xcb_atom_t name) {
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            &connection, xcb_get_property(&connection, 0, window, name, XCB_ATOM_WINDOW, 0, 1), nullptr),
+        &std::free);
+    if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(xcb_window_t)) {
+        return std::nullopt;
+    }
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+/// Whether a window manager runs that frames windows: on X11 it says so with _NET_SUPPORTING_WM_CHECK. On
+/// other platforms, the desktop frames them.
+bool HasWindowManager() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != "xcb" || !x11 || !x11->connection()) {
+        return true;
+    }
+    xcb_connection_t& connection = *x11->connection();
+    constexpr std::string_view checkName = "_NET_SUPPORTING_WM_CHECK";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(&connection,
+                              xcb_intern_atom(&connection, 1, checkName.size(), checkName.data()), nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE) {
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(&connection)).data->root;
+    const std::optional<xcb_window_t> check = NamedWindow(connection, root, atom->atom);
+    return check && NamedWindow(connection, *check, atom->atom) == check;
+}
+
+/// Shows a window framed like the game's for a moment, at the top left of the available area, and reads its
+/// frame. The window is wholly transparent where the desktop lets it be.
 QMargins ReadDesktopFrame(QScreen& screen) {
     QWidget probe(nullptr, Qt::Window);
     probe.setAttribute(Qt::WA_QuitOnClose, false);
@@ -62,6 +103,31 @@ QMargins ReadDesktopFrame(QScreen& screen) {
     return frame.isNull() ? FrameRoom : frame;
 }
 
+/// The zoom at which the least size fits the screen with the frame, and 1 wherever it fits with any frame.
+double ZoomFor(const QScreen& screen, QSize leastSize, QMargins frame) {
+    const QSize area = screen.availableGeometry().size();
+    return Fits(leastSize, LargestFrame, area)
+               ? 1
+               : FittingZoom(leastSize, area, frame, screen.devicePixelRatio());
+}
+
+/// Made smaller across and down alike until it fits the room, if need be.
+QSize ShrunkToFit(QSize size, QSize room) {
+    const double scale = std::min({1.0, static_cast<double>(room.width()) / size.width(),
+                                   static_cast<double>(room.height()) / size.height()});
+    return scale < 1 ? QSize(static_cast<int>(size.width() * scale), static_cast<int>(size.height() * scale))
+                     : size;
+}
+
+/// In the screen's own pixels.
+QSize OnScreen(QSize size, const QScreen& screen) {
+    return size * screen.devicePixelRatio();
+}
+
+QSize Unzoomed(QSize size) {
+    return {qRound(size.width() / Zoom()), qRound(size.height() / Zoom())};
+}
+
 } // namespace
 
 double FittingZoom(QSize leastSize, QSize area, QMargins frame, double desktopScale) {
@@ -74,13 +140,15 @@ double FittingZoom(QSize leastSize, QSize area, QMargins frame, double desktopSc
 }
 
 double ZoomForScreen(QScreen& screen, QSize leastSize) {
-    const QSize area = screen.availableGeometry().size();
-    if (Fits(leastSize, LargestFrame, area)) {
+    if (Fits(leastSize, LargestFrame, screen.availableGeometry().size())) {
         return 1;
     }
-    // There a window is not safe against being hidden so soon after it was shown.
-    const QMargins frame = IsOnWayland() ? FrameRoom : RoundedUp(ReadDesktopFrame(screen), screen);
-    return FittingZoom(leastSize, area, frame, screen.devicePixelRatio());
+    // On Wayland a window is not safe against being hidden so soon after it was shown. Where nothing frames
+    // a window, a frame would be waited for in vain.
+    const QMargins frame = IsOnWayland()         ? FrameRoom
+                           : !HasWindowManager() ? RoundedUp(FrameRoom, screen)
+                                                 : RoundedUp(ReadDesktopFrame(screen), screen);
+    return ZoomFor(screen, leastSize, frame);
 }
 
 void PlaceOnScreen(QWidget& window, const QRect& wanted, QScreen& screen) {
@@ -98,18 +166,56 @@ void PlaceOnScreen(QWidget& window, const QRect& wanted, QScreen& screen) {
                 inside(wanted.y(), outside.height(), area.y(), area.height()));
 }
 
-void FollowScreens(QWidget& window) {
-    window.winId(); // So that it has its handle to follow.
-    auto* resting = new QTimer(&window);
-    resting->setSingleShot(true);
-    resting->setInterval(RestOnScreen);
-    QObject::connect(resting, &QTimer::timeout, &window, [&window] {
-        if (QScreen* screen = window.screen(); screen && window.isVisible() && !window.isMaximized() &&
-                                               !window.isFullScreen() && !window.isMinimized()) {
-            PlaceOnScreen(window, {window.pos(), window.size()}, *screen);
-        }
-    });
-    QObject::connect(window.windowHandle(), &QWindow::screenChanged, resting, qOverload<>(&QTimer::start));
+ScreenFit::ScreenFit(QWidget& window, QSize leastSize)
+    : QObject(&window), window_(window), leastSize_(leastSize) {
+    resting_.setSingleShot(true);
+    resting_.setInterval(RestOnScreen);
+    connect(&resting_, &QTimer::timeout, this, &ScreenFit::FitToScreen);
+}
+
+void ScreenFit::Place(const QRect& wantedAt100, QScreen& screen) {
+    sizeAt100_ = wantedAt100.size();
+    // The window's least size is the one at the zoom only once its layout has been worked out at it.
+    if (QLayout* layout = window_.layout()) {
+        layout->activate();
+    }
+    const QSize room = screen.availableGeometry().size().shrunkBy(RoundedUp(FrameOf(window_), screen));
+    PlaceOnScreen(window_, {wantedAt100.topLeft(), ShrunkToFit(Zoomed(sizeAt100_), room)}, screen);
+    fitted_ = OnScreen(window_.size(), screen);
+    fittedZoom_ = Zoom();
+    if (!following_) {
+        window_.winId(); // So that it has its handle to follow.
+        connect(window_.windowHandle(), &QWindow::screenChanged, &resting_, qOverload<>(&QTimer::start));
+        following_ = true;
+    }
+}
+
+QRect ScreenFit::PlacementAt100() const {
+    return {window_.pos(), SizeAt100()};
+}
+
+void ScreenFit::FitToScreen() {
+    QScreen* screen = window_.screen();
+    if (!screen || !window_.isVisible() || window_.isMaximized() || window_.isFullScreen() ||
+        window_.isMinimized()) {
+        return;
+    }
+    const QSize sizeAt100 = SizeAt100();
+    const QMargins frame = IsOnWayland() ? FrameRoom : RoundedUp(FrameOf(window_), *screen);
+    if (const double zoom = ZoomFor(*screen, leastSize_, frame); zoom != Zoom()) {
+        ApplyGameStyle(zoom);
+    }
+    Place({window_.pos(), sizeAt100}, *screen);
+}
+
+QSize ScreenFit::SizeAt100() const {
+    // Moved to a screen of another scale, the window keeps its size in the screen's pixels, and so it is
+    // still the size that it was given. At another zoom, its layout may have made it larger.
+    const QSize onScreen = OnScreen(window_.size(), *window_.screen());
+    const int slack = qCeil(window_.screen()->devicePixelRatio());
+    const bool given = std::abs(onScreen.width() - fitted_.width()) <= slack &&
+                       std::abs(onScreen.height() - fitted_.height()) <= slack;
+    return given || Zoom() != fittedZoom_ ? sizeAt100_ : Unzoomed(window_.size());
 }
 
 QMargins FrameOf(const QWidget& window) {

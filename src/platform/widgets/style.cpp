@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace velmora {
 namespace {
@@ -17,7 +20,8 @@ constexpr int MostCondensing = 2;
 constexpr int NormalCharWidth = 16;
 constexpr int NormalLineHeight = 20;
 
-/// Set before the first window is made, and read by every window as it lays itself out.
+/// Set before the first window is made and whenever the game moves to a screen that asks for another, and
+/// read by every window as it lays itself out.
 double zoom = 1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 /// Qt's own look, with its sizes in pixels at the zoom: scroll bars, the gaps of layouts, text margins.
@@ -29,6 +33,35 @@ public:
         return Zoomed(QProxyStyle::pixelMetric(metric, option, widget));
     }
 };
+
+/// A fitting of the widget that it belongs to.
+class ZoomFollower : public QObject {
+public:
+    ZoomFollower(QWidget& widget, std::function<void()> fit) : QObject(&widget), fit_(std::move(fit)) {
+        fit_();
+    }
+
+    void Fit() const { fit_(); }
+
+private:
+    std::function<void()> fit_;
+};
+
+/// Children first, so that a widget that sets something of a child's or asks for its size comes after it;
+/// the fittings of one widget in the order that they were asked for, so that a class's come after its
+/// base's. A window among the children is a tree of its own.
+void FitToZoom(QWidget& widget) {
+    for (QObject* child : widget.children()) {
+        if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow()) {
+            FitToZoom(*control);
+        }
+    }
+    for (QObject* child : widget.children()) {
+        if (const auto* follower = dynamic_cast<const ZoomFollower*>(child)) {
+            follower->Fit();
+        }
+    }
+}
 
 QStringList Families(Typeface typeface) {
     switch (typeface) {
@@ -93,6 +126,15 @@ void ApplyGameStyle(double zoomOfScreen) {
     QApplication::setStyle(new ZoomedStyle);
     QApplication::setPalette(palette);
     QApplication::setFont(GameFont());
+    // Qt hands the new font on to the widgets later; what follows the zoom measures with it now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        FitToZoom(*window);
+    }
+}
+
+void FollowZoom(QWidget& widget, std::function<void()> fit) {
+    new ZoomFollower(widget, std::move(fit));
 }
 
 QString ToQt(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include <QColor>
@@ -11,12 +12,14 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
 
 namespace velmora {
 
 /// The game's own scale, on top of the desktop's: 1 where the game fits the screen, less where it must be
 /// smaller, since Qt draws widgets only in part at a scale below 1. Every font and every length in pixels of
-/// the widgets follows it. ApplyGameStyle sets it.
+/// the widgets follows it. ApplyGameStyle sets it, and sets it again when the game moves to a screen that
+/// asks for another.
 double Zoom();
 
 /// A length in pixels at 100%, at the zoom: rounded, and never below one pixel unless it is 0, so that no
@@ -43,9 +46,14 @@ enum class Typeface { Mincho, ProportionalMincho, ProportionalGothic };
 /// Sizes are in points at 96 dpi and at the zoom, so that 12 points are 16 pixels at 100%.
 QFont GameFont(double points = 12, Typeface typeface = Typeface::Mincho);
 
-/// Call once, before the first window is made, with the zoom that the screen asks for. Windows made before
-/// another call keep the sizes of the zoom that they were made at.
+/// Call before the first window is made, with the zoom that the screen asks for, and again whenever the zoom
+/// is to change: every window that is there then follows, fonts, sizes and lines alike.
 void ApplyGameStyle(double zoom = 1);
+
+/// Runs the fitting now, and again after each ApplyGameStyle while the widget lives, once the whole style is
+/// in place: for what a widget takes from the zoom once rather than as it lays itself out or paints, such as
+/// a font of its own, a fixed size, a place, or the margins and gaps of a layout.
+void FollowZoom(QWidget& widget, std::function<void()> fit);
 
 QString ToQt(std::string_view text);
 

@@ -10,7 +10,7 @@ namespace velmora {
 TextBox::TextBox(const char* name, QWidget* parent) : QLineEdit(parent) {
     setObjectName(name);
     setFrame(false);
-    setTextMargins(Zoomed(QMargins(4, 3, 4, 3)));
+    FollowZoom(*this, [this] { setTextMargins(Zoomed(QMargins(4, 3, 4, 3))); });
     setContextMenuPolicy(Qt::NoContextMenu); // Qt's own menu is in English.
 }
 

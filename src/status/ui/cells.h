@@ -31,9 +31,10 @@ inline QRect PixelsOf(const Cells& cells) {
             qRound(cells.Width * CharWidth()), qRound(cells.Height * LineHeight())};
 }
 
+/// Places the control there, at every zoom.
 template <typename Control>
 Control* PlaceAt(const Cells& cells, Control* control) {
-    control->setGeometry(PixelsOf(cells));
+    FollowZoom(*control, [control, cells] { control->setGeometry(PixelsOf(cells)); });
     return control;
 }
 

@@ -8,8 +8,10 @@
 namespace velmora {
 
 CharacterCommandFrame::CharacterCommandFrame(QWidget* parent) : Frame("fraCommand", parent, "コマンド") {
-    setFont(GameFont(9)); // For the caption only.
-    lstCommand->setFont(GameFont());
+    FollowZoom(*this, [this] {
+        setFont(GameFont(9)); // For the caption only.
+        lstCommand->setFont(GameFont());
+    });
     lstCommand->LetOtherButtonsChoose(ListBox::OtherButtons::ClickedRow);
 }
 

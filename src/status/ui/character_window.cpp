@@ -16,7 +16,7 @@ constexpr Cells CommandCells{30.25, CharacterSheet::ListsLine, 13, FramedHeight(
 
 CharacterWindow::CharacterWindow(Game& game, Maze& maze, QWidget* mainWindow)
     : ModalWindow("dfrmStatus", mainWindow, Border::TitleBar), game_(game), maze_(maze) {
-    setFixedSize(PixelsOf(WindowCells).size());
+    FollowZoom(*this, [this] { setFixedSize(PixelsOf(WindowCells).size()); });
     PlaceAt(ItemCells, fraItem);
     PlaceAt(ItemCells, fraEquip);
     PlaceAt(CommandCells, fraCommand);

@@ -6,7 +6,7 @@ namespace velmora {
 
 EquipFrame::EquipFrame(Game& game, QWidget* sheet) : Frame("fraEquip", sheet), game_(game) {
     hide();
-    lstEQ->setFont(GameFont(11.25));
+    FollowZoom(*lstEQ, [this] { lstEQ->setFont(GameFont(11.25)); });
     lstEQ->LetOtherButtonsChoose(ListBox::OtherButtons::SelectedRow);
     connect(lstEQ, &ListBox::Chosen, this, [this](int slot) {
         flow_->Pick(slot);

@@ -28,7 +28,7 @@ protected:
 
 TeleportFrame::TeleportFrame(QWidget* parent) : Frame("fraMove", parent, "転移魔法") {
     PlaceAt(FrameCells, this);
-    Contents().setSpacing(CharWidth() / 2);
+    FollowZoom(*this, [this] { Contents().setSpacing(CharWidth() / 2); });
     Add<Label>("lbl", "転移する値を入力してください\r\nマイナスで逆方向へ転移します", Qt::AlignHCenter);
     Contents().addLayout(boxes_);
     connect(AddHint("lblEnter", "Ｅｎｔｅｒで転移"), &Label::Clicked, this, &TeleportFrame::Enter);
@@ -51,7 +51,7 @@ void TeleportFrame::Reset() {
 TextBox* TeleportFrame::AddBox(const char* name, const std::string& direction) {
     auto* label = new Label("lbl", this, direction, Qt::AlignRight);
     auto* box = new OffsetBox(name, this);
-    label->setFixedWidth(2 * CharWidth());
+    FollowZoom(*label, [label] { label->setFixedWidth(2 * CharWidth()); });
     boxes_->addWidget(label);
     boxes_->addWidget(box);
     connect(box, &TextBox::Cancelled, this, &TeleportFrame::Cancelled);

@@ -17,7 +17,6 @@ BonusFrame::BonusFrame(QWidget* parent) : Frame("fraBounas", parent) {
     Contents().addLayout(grid);
     grid->setVerticalSpacing(0);
     grid->setColumnStretch(NameColumn, 1);
-    grid->setColumnMinimumWidth(ValueColumn, CharWidth());
 
     for (const Attribute attribute : AllAttributes) {
         const int row = lstStatus->RowCount();
@@ -28,7 +27,10 @@ BonusFrame::BonusFrame(QWidget* parent) : Frame("fraBounas", parent) {
         grid->addWidget(MakeArrow("lblRaise", "＞", row, Qt::Key_Right), row, RaiseColumn);
     }
     grid->addWidget(lstStatus, 0, NameColumn, lstStatus->RowCount(), 1);
-    grid->setRowMinimumHeight(lstStatus->RowCount(), LineHeight());
+    FollowZoom(*this, [this, grid] {
+        grid->setColumnMinimumWidth(ValueColumn, CharWidth());
+        grid->setRowMinimumHeight(lstStatus->RowCount(), LineHeight());
+    });
     grid->addWidget(new Label("Label1", this, "ボーナス", Qt::AlignRight), HeightInRows - 1, NameColumn);
     grid->addWidget(lblBounasPoint, HeightInRows - 1, ValueColumn);
 
@@ -56,7 +58,7 @@ bool BonusFrame::HandleKey(Qt::Key key) {
 Label* BonusFrame::MakeArrow(const char* name, const char* mark, int row, Qt::Key key) {
     auto* arrow = new Label(name, this, mark, Qt::AlignHCenter);
     arrow->SetColor(DimInkColor);
-    arrow->setFixedWidth(2 * CharWidth());
+    FollowZoom(*arrow, [arrow] { arrow->setFixedWidth(2 * CharWidth()); });
     connect(arrow, &Label::Clicked, this, [this, row, key] {
         lstStatus->Ask(row);
         HandleKey(key);

@@ -20,12 +20,16 @@ RankingWindow::RankingWindow(QWidget* mainWindow) : ModalWindow("fdlgRank", main
     setWindowTitle("エリュシオン");
     auto* contents = new QVBoxLayout(this);
     for (Label* label : {lblHelp, lblTotals}) {
-        label->setFont(GameFont(LabelPoints));
         contents->addWidget(label);
     }
     contents->addWidget(lstRanking);
-    lstRanking->setFont(GameFont(RowPoints));
-    lstRanking->setMinimumWidth(Zoomed(NarrowestList));
+    FollowZoom(*this, [this] {
+        for (Label* label : {lblHelp, lblTotals}) {
+            label->setFont(GameFont(LabelPoints));
+        }
+        lstRanking->setFont(GameFont(RowPoints));
+        lstRanking->setMinimumWidth(Zoomed(NarrowestList));
+    });
     lstRanking->SetHeightInRows(VisibleRows);
 
     lstRanking->viewport()->installEventFilter(this);

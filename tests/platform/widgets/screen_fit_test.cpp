@@ -1,9 +1,5 @@
 #include "platform/widgets/screen_fit.h"
 
-#include <chrono>
-#include <memory>
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include <QGuiApplication>
@@ -122,25 +118,6 @@ TEST(ScreenFit, AWindowWithoutAFrameCanGoRightToTheEdge) {
         PlaceOnScreen(window, {1800, 900, 500, 400}, *QGuiApplication::primaryScreen());
         EXPECT_EQ(window.frameGeometry(), QRect(1420, 680, 500, 400));
     });
-}
-
-TEST(ScreenFit, AWindowThatComesToRestOnAnotherScreenIsFittedToIt) {
-    QScreen& netbook = *QGuiApplication::screens().at(2);
-    std::unique_ptr<QWidget> window;
-    OnGui([&] {
-        window = std::make_unique<QWidget>();
-        window->setMinimumSize(600, 400);
-        FollowScreens(*window);
-        PlaceOnScreen(*window, {100, 100, 1500, 900}, *QGuiApplication::primaryScreen());
-        window->show();
-        window->move(netbook.geometry().topLeft() + QPoint(100, 100));
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    OnGui([] {});
-    EXPECT_EQ(window->screen(), &netbook);
-    EXPECT_TRUE(netbook.availableGeometry().contains(window->frameGeometry()));
-    EXPECT_EQ(window->minimumSize(), QSize(600, 400));
-    OnGui([&] { window.reset(); });
 }
 
 } // namespace
