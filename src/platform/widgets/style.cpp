@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -70,6 +72,25 @@ QStringList Families(Typeface typeface) {
     case Typeface::Mincho: break;
     }
     return {"ＭＳ 明朝", "IPAMincho"};
+}
+
+/// The game's fonts have no bold face, and Qt makes one up at the font's size in the widget's pixels: at a
+/// scale of 3 and a size of 4 pixels it comes out scarcely bolder than the plain face. So bold text is laid
+/// out and drawn at its size in the screen's own pixels, as at 100%, and put in its place.
+void DrawBoldInScreenPixels(QPainter& painter, const QRect& box, const QString& line, Qt::Alignment alignment,
+                            double ratio) {
+    QImage text(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    text.fill(Qt::transparent);
+    {
+        QFont font = painter.font();
+        font.setPixelSize(std::max(qRound(font.pixelSize() * ratio), 1));
+        QPainter onScreen(&text);
+        onScreen.setFont(font);
+        onScreen.setPen(painter.pen());
+        DrawFittedText(onScreen, text.rect(), line, alignment);
+    }
+    text.setDevicePixelRatio(ratio);
+    painter.drawImage(box.topLeft(), text);
 }
 
 } // namespace
@@ -152,7 +173,8 @@ void DrawBorder(QPainter& painter, const QRect& box, QColor color) {
             painter.fillRect(toPainter.mapRect(side), color);
         }
     };
-    const double ratio = painter.device()->devicePixelRatioF();
+    // The device that is painted on: a widget paints into the image of its window, or into one of its own.
+    const double ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     if (!IsFractional(ratio)) {
         fillSides(QRectF(box), Zoomed(1), QTransform());
         return;
@@ -168,6 +190,12 @@ void DrawBorder(QPainter& painter, const QRect& box, QColor color) {
 }
 
 void DrawFittedText(QPainter& painter, const QRect& box, const QString& line, Qt::Alignment alignment) {
+    // The device that is painted on: a widget paints into the image of its window, or into one of its own.
+    const double ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    if (painter.font().bold() && ratio != 1) {
+        DrawBoldInScreenPixels(painter, box, line, alignment, ratio);
+        return;
+    }
     const int flags = static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine;
     const QFontMetrics metrics = painter.fontMetrics();
     if (metrics.horizontalAdvance(line) <= box.width()) {
