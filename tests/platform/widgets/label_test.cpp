@@ -56,7 +56,7 @@ TEST(Label, BoldTextKeepsItsWeightAndItsPlaceOnAScreenOfMorePixels) {
     for (const int ratio : {2, 3}) {
         SCOPED_TRACE(ratio);
         const Ink ink = InkOf(Painted(12 / ratio, QSize(60, 16) / ratio, ratio));
-        EXPECT_NEAR(ink.Sum, atOne.Sum, atOne.Sum / 20);
+        EXPECT_NEAR(ink.Sum, atOne.Sum, atOne.Sum * 0.05);
         EXPECT_NEAR(ink.Box.center().x(), atOne.Box.center().x(), 1);
         EXPECT_NEAR(ink.Box.center().y(), atOne.Box.center().y(), 1);
         EXPECT_NEAR(ink.Box.height(), atOne.Box.height(), 1);
