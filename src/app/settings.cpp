@@ -19,6 +19,8 @@ constexpr std::array VersionKeys{"Major", "Minor", "Revision"};
 constexpr const char* PlacementSection = "duvire";
 constexpr int TwipsPerPixel = 15;
 constexpr int FarthestPixel = 16384;
+/// Less than any window of the game: it opens at its least size.
+constexpr int DefaultSideTwips = 5000;
 
 constexpr int LongestLockWaitMs = 500;
 
@@ -74,9 +76,16 @@ QRect LoadWindowPlacement() {
     const auto pixels = [&](const char* key, int defaultTwips) {
         const QString name = QString(PlacementSection) + "/" + key;
         const int twips = store ? store->value(name, defaultTwips).toInt() : defaultTwips;
-        return std::clamp(twips / TwipsPerPixel, -FarthestPixel, FarthestPixel);
+        return twips / TwipsPerPixel;
     };
-    return {pixels("Left", 100), pixels("Top", 100), pixels("Width", 5000), pixels("Height", 5000)};
+    const auto onScreen = [](int pixel) { return std::clamp(pixel, -FarthestPixel, FarthestPixel); };
+    // A size that no window can have was not written by the game: the store is broken, and the window opens
+    // at its least size, as it does the first time.
+    const QSize stored(pixels("Width", DefaultSideTwips), pixels("Height", DefaultSideTwips));
+    const bool isAWindows = stored.width() > 0 && stored.height() > 0 && stored.width() <= FarthestPixel &&
+                            stored.height() <= FarthestPixel;
+    return {QPoint(onScreen(pixels("Left", 100)), onScreen(pixels("Top", 100))),
+            isAWindows ? stored : QSize(DefaultSideTwips, DefaultSideTwips) / TwipsPerPixel};
 }
 
 void SaveWindowPlacement(const QRect& placement) {

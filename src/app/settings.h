@@ -16,7 +16,8 @@ std::string VersionText();
 void SaveVersion();
 
 /// The corner of the main window's border, in pixels, and the size of its inside, in pixels at 100%: on a
-/// screen where the game is zoomed, the window is that size at the zoom.
+/// screen where the game is zoomed, the window is that size at the zoom. A stored size that no window can
+/// have, negative, zero or beyond any screen, gives the default, which is less than the least window.
 QRect LoadWindowPlacement();
 void SaveWindowPlacement(const QRect& placement);
 

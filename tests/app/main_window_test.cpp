@@ -201,6 +201,38 @@ TEST_F(Shell, ThePlacementIsStoredInTwipsUnlessMaximised) {
     EXPECT_EQ(storedHeight(), 10'500);
 }
 
+/// What the store holds of the window, in twips.
+QRect StoredPlacement() {
+    const QSettings store("Velmora", "Velmora");
+    const auto twips = [&](const char* key) { return store.value(QString("duvire/") + key).toInt(); };
+    return {twips("Left"), twips("Top"), twips("Width"), twips("Height")};
+}
+
+TEST_F(Shell, TheStoredPlacementIsTheWindowsOwnAndABrokenOneOpensTheLeastWindow) {
+    const QRect least{{}, Stage::MinimumSize * 15};
+    const auto placed = [](QPoint corner) { return QRect(corner * 15, Stage::MinimumSize * 15); };
+    Restart();
+    EXPECT_EQ(StoredPlacement(), placed(Window().pos())) << "never moved, at the least size";
+    OnGui([&] { Window().move(300, 200); });
+    Restart();
+    EXPECT_EQ(StoredPlacement(), placed({300, 200})) << "moved";
+    EXPECT_EQ(Window().pos(), QPoint(300, 200));
+
+    for (const auto& [width, height] : {std::pair{-15'000, -15'000}, std::pair{0, 0}, std::pair{13'200, 0},
+                                        std::pair{-1, 9'900}, std::pair{999'999'999, 999'999'999}}) {
+        const auto where = testing::Message() << "stored " << width << "×" << height;
+        OnGui([&] { Window().move(300, 200); });
+        CloseTopWindow();
+        QSettings("Velmora", "Velmora").setValue("duvire/Width", width);
+        QSettings("Velmora", "Velmora").setValue("duvire/Height", height);
+        Restart();
+        EXPECT_EQ(Window().size(), Stage::MinimumSize) << where;
+        EXPECT_TRUE(Window().screen()->availableGeometry().contains(Window().frameGeometry())) << where;
+        Restart();
+        EXPECT_EQ(StoredPlacement().size(), least.size()) << where << ", then stored as the window";
+    }
+}
+
 /// Starts the game again where the window is, at the zoom that the game takes on that screen.
 class SmallScreen : public WindowTest {
 protected:

@@ -174,7 +174,8 @@ ScreenFit::ScreenFit(QWidget& window, QSize leastSize)
 }
 
 void ScreenFit::Place(const QRect& wantedAt100, QScreen& screen) {
-    sizeAt100_ = wantedAt100.size();
+    // What is kept is the window's own size: a smaller one is never its size, nor one that no window has.
+    sizeAt100_ = wantedAt100.size().isEmpty() ? leastSize_ : wantedAt100.size().expandedTo(leastSize_);
     // The window's least size is the one at the zoom only once its layout has been worked out at it.
     if (QLayout* layout = window_.layout()) {
         layout->activate();
