@@ -76,10 +76,11 @@ int Main(int argc, char** argv) {
     const TerminationSignals termination;
     const auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setWindowIcon(QIcon(":/ICON"));
-    ApplyGameStyle(ZoomForScreen(MainWindow::OpeningScreen(), Stage::MinimumSize));
+    QScreen& opening = MainWindow::OpeningScreen();
+    ApplyGameStyle(ZoomForScreen(opening, Stage::MinimumSize));
     const GameInput input;
 
-    TitleWindow frmTitle;
+    TitleWindow frmTitle(opening);
     if (withTitle) {
         frmTitle.setCursor(Qt::BusyCursor);
         frmTitle.show();

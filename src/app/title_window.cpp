@@ -15,7 +15,7 @@ constexpr int VersionTop = 288;
 
 } // namespace
 
-TitleWindow::TitleWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+TitleWindow::TitleWindow(QScreen& screen) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("frmTitle");
     setWindowTitle("Velmora");
     auto* version = new Label("Label1", this, "Ver." + VersionText(), Qt::AlignHCenter);
@@ -27,7 +27,8 @@ TitleWindow::TitleWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHi
         lbl->setGeometry(0, Zoomed(PromptTop), width(), lbl->sizeHint().height());
         version->setGeometry(0, Zoomed(VersionTop), width(), LineHeight());
     });
-    move(screen()->availableGeometry().center() - rect().center());
+    setScreen(&screen);
+    move(screen.availableGeometry().center() - rect().center());
     for (const Label* label : {lbl, version}) {
         connect(label, &Label::Clicked, this, &TitleWindow::Start);
     }

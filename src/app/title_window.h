@@ -7,13 +7,16 @@
 
 #include "platform/widgets/label.h"
 
+class QScreen;
+
 namespace velmora {
 
 class TitleWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TitleWindow();
+    /// Centred on the screen where the main window is to open, at the zoom that is set for it.
+    explicit TitleWindow(QScreen& screen);
 
     /// From now on a key or a click starts the game.
     void SetReady();

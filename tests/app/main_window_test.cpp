@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -363,7 +364,9 @@ TEST_F(SmallScreen, AWindowThatComesToRestOnAnotherScreenTakesItsZoomAndTheSameS
     ASSERT_EQ(TopWindow().objectName(), "dlgInpBox");
     QWidget& box = TopWindow();
     std::map<int, QSize> sizes;
-    for (const auto& [first, second] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{0, 1}}) {
+    const QScreen* lastScreen = Window().screen();
+    // The last two have the same zoom.
+    for (const auto& [first, second] : {std::pair{0, 2}, std::pair{1, 2}, std::pair{0, 1}, std::pair{0, 3}}) {
         std::map<int, std::string> places; // In the window and the box.
         for (int round = 0; round < 3; ++round) {
             for (const int index : {first, second}) {
@@ -379,6 +382,11 @@ TEST_F(SmallScreen, AWindowThatComesToRestOnAnotherScreenTakesItsZoomAndTheSameS
                 const QRect area = screen.availableGeometry();
                 EXPECT_TRUE(area.contains(Window().frameGeometry())) << where;
                 EXPECT_TRUE(area.contains(box.frameGeometry())) << where;
+                EXPECT_EQ(box.screen(), &screen) << where;
+                if (std::exchange(lastScreen, &screen) != &screen) {
+                    const QPoint offCentre = box.geometry().center() - Window().geometry().center();
+                    EXPECT_LE(offCentre.manhattanLength(), 2) << where << ": the box came with the window";
+                }
                 EXPECT_EQ(Window().minimumSize(), Zoomed(Stage::MinimumSize)) << where;
                 EXPECT_NEAR(static_cast<double>(Window().width()) / Window().height(),
                             static_cast<double>(Stage::MinimumSize.width()) / Stage::MinimumSize.height(),
@@ -396,11 +404,30 @@ TEST_F(SmallScreen, AWindowThatComesToRestOnAnotherScreenTakesItsZoomAndTheSameS
                 EXPECT_EQ(sizes.at(index), Window().size()) << where;
             }
         }
-        EXPECT_NE(sizes.at(first), sizes.at(second));
+        EXPECT_EQ(sizes.at(first) == sizes.at(second), second == 3) << "the same size only at the same zoom";
     }
     Press(" ");
     MoveTo(Window(), *screens.at(0));
     EXPECT_EQ(Zoom(), 1);
+}
+
+TEST_F(SmallScreen, AWindowLeftAcrossTheEdgeOfTheScreenWhereItRestsIsBroughtInside) {
+    QScreen& netbook = *QGuiApplication::screens().at(2);
+    MoveTo(Window(), netbook);
+    const QRect area = netbook.availableGeometry();
+    ASSERT_TRUE(area.contains(Window().frameGeometry()));
+    // Where a desktop may leave it after a drag: its middle on the netbook, a side past the edge.
+    for (const QPoint& middle : {QPoint(area.right() - 40, area.center().y()),
+                                 QPoint(area.center().x(), area.bottom() - 40), area.topLeft()}) {
+        OnGui([&] { Window().move(middle - Window().frameGeometry().center() + Window().pos()); });
+        ASSERT_EQ(Window().screen(), &netbook);
+        ASSERT_FALSE(area.contains(Window().frameGeometry()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        OnGui([] {});
+        EXPECT_TRUE(area.contains(Window().frameGeometry()))
+            << "left with its middle at " << middle.x() << "," << middle.y();
+    }
+    MoveTo(Window(), *QGuiApplication::primaryScreen());
 }
 
 /// Whether any pixel in the box is lighter than the paper.

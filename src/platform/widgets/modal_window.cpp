@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -57,19 +58,68 @@ ModalWindow::ModalWindow(const char* name, QWidget* mainWindow, Border border)
             FitLater(Where::OverOwner);
         }
     });
+    resting_.setSingleShot(true);
+    resting_.setInterval(RestOnScreen);
+    connect(&resting_, &QTimer::timeout, this, [this] {
+        if (isVisible()) {
+            FitLater(IsOnOwnersScreen() ? Where::OverOwner : Where::Here);
+        }
+    });
+}
+
+bool ModalWindow::IsOnOwnersScreen() const {
+    return !owner_ || owner_->screen() == screen();
+}
+
+void ModalWindow::FollowScreen() {
+    // Brought to the screen of the window that it stands over, it is laid out there at once. Elsewhere it
+    // waits until it has stayed: the desktop may still be telling the screen that it is leaving.
+    if (IsOnOwnersScreen()) {
+        FitLater(Where::OverOwner);
+    }
+    resting_.start();
+}
+
+void ModalWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // Its text may be measured anew some time after it came to another screen, and it grows or shrinks.
+    if (isVisible() && overOwner_) {
+        FitLater(Where::OverOwner);
+    }
 }
 
 void ModalWindow::FitLater(Where where) {
-    QTimer::singleShot(0, this, [this, where] {
+    if (fitAsked_) {
+        fitAsked_ = std::min(*fitAsked_, where);
+        return;
+    }
+    fitAsked_ = where;
+    QTimer::singleShot(0, this, [this] {
+        const Where asked = *std::exchange(fitAsked_, std::nullopt);
         if (layout()) {
             UpdateLayouts(*this);
         }
-        if (where == Where::OverOwner) {
+        overOwner_ = asked == Where::OverOwner;
+        if (overOwner_) {
             PlaceCentredOver(owner_, *this);
         } else {
             PlaceOnScreen(*this, {pos(), size()}, *screen());
         }
     });
+}
+
+void ModalWindow::BringAllOverTheirOwners() {
+    std::vector<ModalWindow*> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* modal = qobject_cast<ModalWindow*>(window);
+            modal && modal->depth_ > 0 && modal->isVisible()) {
+            open.push_back(modal);
+        }
+    }
+    std::ranges::sort(open, {}, &ModalWindow::depth_);
+    for (ModalWindow* modal : open) {
+        modal->FitLater(Where::OverOwner);
+    }
 }
 
 const ModalWindow* ModalWindow::Innermost() {
@@ -114,7 +164,8 @@ bool ModalWindow::Run() {
     // Otherwise a click on another modal window would raise that one over this.
     create();
     windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
-    connect(windowHandle(), &QWindow::screenChanged, this, &ModalWindow::FitHere, Qt::UniqueConnection);
+    connect(windowHandle(), &QWindow::screenChanged, this, &ModalWindow::FollowScreen, Qt::UniqueConnection);
+    overOwner_ = true;
 
     QEventLoop untilClosed;
     connect(this, &QDialog::finished, &untilClosed, &QEventLoop::quit);

@@ -5,8 +5,11 @@
 
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 namespace velmora {
 
@@ -29,6 +32,11 @@ public:
     /// has run whole (see IsBetweenCommands()). True when none is.
     static bool AllAreBetweenCommands();
 
+    /// Every window that is holding up a caller comes over the window that it stood over when it opened,
+    /// centred and inside that one's screen, each after that one: for when the main window has come to rest
+    /// on a screen, wherever the desktop has left the boxes.
+    static void BringAllOverTheirOwners();
+
 protected:
     /// For a window that takes one command after another before it closes, each running whole within the
     /// handling of one input: whether it is asking for the next one now, with nothing of a command in hand.
@@ -41,21 +49,31 @@ protected:
 
     /// No key closes the window unless a subclass says so.
     void keyPressEvent(QKeyEvent* /*event*/) override {}
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     static int DepthOf(const QWidget* window);
     enum class Where { OverOwner, Here };
     /// Once the window that it stands over has been fitted to its screen too, it takes the size of its
     /// contents again, and its place over that window or inside the screen where it is now: at a new zoom,
-    /// and on a screen of another scale, where it keeps its size in the screen's pixels until then.
+    /// and on a screen of another scale, where it keeps its size in the screen's pixels until then. Asked
+    /// for again before that, it fits once, and over that window if either asked for that.
     void FitLater(Where where);
-    void FitHere() { FitLater(Where::Here); }
 
     /// How many modal windows are holding up a caller, up to and including this one; 0 while it is not.
     int depth_ = 0;
     bool answered_ = false;
     /// The window that it was centred over when it opened.
     QPointer<const QWidget> owner_;
+    bool IsOnOwnersScreen() const;
+    /// Once it is on a screen, it is fitted there: over the window that it stands over if that is there too,
+    /// or else inside the screen where the player has put it.
+    void FollowScreen();
+
+    std::optional<Where> fitAsked_;
+    /// Whether it was last placed over that window, and not left where the player has moved it.
+    bool overOwner_ = true;
+    QTimer resting_;
 };
 
 /// The window that the player is dealing with: the modal one on top, or else the one that is showing.

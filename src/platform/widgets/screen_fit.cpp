@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <QWindow>
 #include <QtMath>
 
+#include "platform/widgets/modal_window.h"
 #include "platform/widgets/style.h"
 #include "platform/widgets/wayland.h"
 
@@ -31,9 +33,6 @@ constexpr QMargins LargestFrame = FrameRoom * 2;
 /// How long a desktop may take to frame a window. One that takes longer is taken to have FrameRoom.
 constexpr std::chrono::milliseconds LongestFraming = 1s;
 constexpr std::chrono::milliseconds FramingPoll = 5ms;
-/// How long a window must stay on a screen before it is fitted to it, so that it is not pulled about while
-/// the player drags it across.
-constexpr std::chrono::milliseconds RestOnScreen = 300ms;
 
 /// Qt gives the frame in its own pixels, rounded: at a fractional scale, each side of it may take up to one
 /// more.
@@ -78,6 +77,22 @@ bool HasWindowManager() {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(&connection)).data->root;
     const std::optional<xcb_window_t> check = NamedWindow(connection, root, atom->atom);
     return check && NamedWindow(connection, *check, atom->atom) == check;
+}
+
+/// Whether the player holds a mouse button down, as while dragging a window by its title bar. A window
+/// manager may not follow a window's move until the drag is over. Only X11 says so to a window that the
+/// press did not reach.
+bool IsAButtonHeld() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != "xcb" || !x11 || !x11->connection()) {
+        return false;
+    }
+    xcb_connection_t& connection = *x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(&connection)).data->root;
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+        xcb_query_pointer_reply(&connection, xcb_query_pointer(&connection, root), nullptr), &std::free);
+    constexpr std::uint16_t buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+    return pointer && (pointer->mask & buttons) != 0;
 }
 
 /// Shows a window framed like the game's for a moment, at the top left of the available area, and reads its
@@ -186,7 +201,12 @@ void ScreenFit::Place(const QRect& wantedAt100, QScreen& screen) {
     fittedZoom_ = Zoom();
     if (!following_) {
         window_.winId(); // So that it has its handle to follow.
-        connect(window_.windowHandle(), &QWindow::screenChanged, &resting_, qOverload<>(&QTimer::start));
+        // Also where it stays on one screen: it may have been left across the edge.
+        const QWindow* handle = window_.windowHandle();
+        const auto rest = qOverload<>(&QTimer::start);
+        connect(handle, &QWindow::screenChanged, &resting_, rest);
+        connect(handle, &QWindow::xChanged, &resting_, rest);
+        connect(handle, &QWindow::yChanged, &resting_, rest);
         following_ = true;
     }
 }
@@ -201,12 +221,18 @@ void ScreenFit::FitToScreen() {
         window_.isMinimized()) {
         return;
     }
+    // Not yet at rest: it is fitted once it has been let go.
+    if (IsAButtonHeld()) {
+        resting_.start();
+        return;
+    }
     const QSize sizeAt100 = SizeAt100();
     const QMargins frame = IsOnWayland() ? FrameRoom : RoundedUp(FrameOf(window_), *screen);
     if (const double zoom = ZoomFor(*screen, leastSize_, frame); zoom != Zoom()) {
         ApplyGameStyle(zoom);
     }
     Place({window_.pos(), sizeAt100}, *screen);
+    ModalWindow::BringAllOverTheirOwners();
 }
 
 QSize ScreenFit::SizeAt100() const {

@@ -7,6 +7,8 @@
 
 #pragma once
 
+#include <chrono>
+
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -21,6 +23,10 @@ namespace velmora {
 /// in for the frame of a window that the desktop has not framed yet, and for the desktop's frame when none
 /// could be read.
 constexpr QMargins FrameRoom{8, 40, 8, 8};
+
+/// How long a window must stay on a screen before it is fitted to it, so that it is not pulled about while
+/// the player drags it across.
+constexpr std::chrono::milliseconds RestOnScreen{300};
 
 /// The game is never drawn smaller than this, in the screen's own pixels: below it, its text would not be
 /// legible.

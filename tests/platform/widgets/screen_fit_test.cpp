@@ -60,7 +60,7 @@ TEST(ScreenFit, TheZoomIsTheLargestAtWhichTheLeastWindowAndItsFrameFitAndNeverAb
 
 TEST(ScreenFit, QtKeepsTheDesktopsScaleAndTheGameZoomsOnlyWhereTheScreenIsTooSmall) {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    ASSERT_EQ(screens.size(), 3);
+    ASSERT_EQ(screens.size(), 4);
     EXPECT_EQ(screens[0]->devicePixelRatio(), 1);
     EXPECT_EQ(screens[1]->devicePixelRatio(), 1.5);
     EXPECT_EQ(screens[2]->devicePixelRatio(), 1) << "never below 1, where Qt draws widgets only in part";
