@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <Qt>
 
+class QWidget;
+
 namespace velmora {
 
 /// Stands for one flow of controls, across windows: a battle's commands and narration, or a run of messages.
@@ -43,6 +45,11 @@ public:
     /// What a click at that point of the screen would act on: the same text exactly when it would act on the
     /// same thing.
     virtual std::string ContentsAt(QPoint globalPoint) const = 0;
+
+    /// The part of the control that shows the contents. Its other parts, such as a list's scroll bar, are
+    /// controls of their own, which act the same whatever the contents are: a click there is on that part
+    /// alone.
+    virtual const QWidget& ContentsView() const = 0;
 };
 
 } // namespace velmora

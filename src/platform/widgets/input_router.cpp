@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QWidget>
 #include <QWindow>
 
 #include "platform/widgets/keys.h"
@@ -55,10 +56,15 @@ QWidget* ControlUnder(const QObject* window, const QMouseEvent& click) {
     return nullptr;
 }
 
+/// What a click on that control acts on, where it shows changing contents. A click on another part of the
+/// control that holds them, such as a list's scroll bar, is on that part alone, and no scroll makes it
+/// another.
 std::string ContentsAt(const QWidget* control, QPoint globalPoint) {
     for (const QWidget* widget = control; widget; widget = widget->parentWidget()) {
         if (const auto* contents = dynamic_cast<const ChangingContents*>(widget)) {
-            return contents->ContentsAt(globalPoint);
+            const QWidget& view = contents->ContentsView();
+            const bool onTheContents = widget == control || &view == control || view.isAncestorOf(control);
+            return onTheContents ? contents->ContentsAt(globalPoint) : std::string();
         }
     }
     return {};

@@ -81,6 +81,7 @@ public:
     bool TakesHeldKey(Qt::Key key) const override;
     const HeldKeyFlow* Flow() const override { return flow_; }
     std::string ContentsAt(QPoint globalPoint) const override;
+    const QWidget& ContentsView() const override { return *viewport(); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWindow>
 
@@ -336,6 +338,65 @@ TEST_F(InputRouting, AClickOfABurstActsOnAListOnlyOnWhatTheFirstClickActedOn) {
             OnGui([&] { delete list; });
         }
     }
+}
+
+/// A part of a list's scroll bar, the line that the list shows at the top when a burst of clicks there
+/// begins, and that line after them.
+struct ScrollBarClicks {
+    const char* What;
+    QStyle::SubControl Part;
+    int FirstLine;
+    int Clicks;
+    int LastLine;
+};
+
+/// Where a click lands on that part of the scroll bar, as it stands.
+QPoint PointOn(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const QRect rect = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    // Next to the arrow below, in the trough: the slider never reaches it in these bursts.
+    const QPoint point = part == QStyle::SC_ScrollBarAddPage   ? QPoint(rect.center().x(), rect.bottom() - 2)
+                         : part == QStyle::SC_ScrollBarSubPage ? QPoint(rect.center().x(), rect.top() + 2)
+                                                               : rect.center();
+    EXPECT_EQ(bar.style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, point, &bar), part);
+    return bar.mapToGlobal(point);
+}
+
+TEST_F(InputRouting, EveryClickOfABurstOnAListsScrollBarScrollsThoughTheRowsHaveMoved) {
+    const std::vector<ScrollBarClicks> bursts{
+        {"the arrow below", QStyle::SC_ScrollBarAddLine, 0, 4, 4},
+        {"the arrow above", QStyle::SC_ScrollBarSubLine, 20, 4, 16},
+        {"the trough below the slider", QStyle::SC_ScrollBarAddPage, 0, 2, 20},
+        {"the trough above the slider", QStyle::SC_ScrollBarSubPage, 30, 2, 10},
+    };
+    ListBox* list = nullptr;
+    OnGui([&] {
+        list = new ListBox("list", window.get());
+        list->setGeometry(0, 0, 600, 10 * LineHeight());
+        for (int row = 0; row < 40; ++row) {
+            list->AddRow("row " + std::to_string(row));
+        }
+        list->show();
+        list->Ask();
+    });
+    QScrollBar& bar = *list->verticalScrollBar();
+    ASSERT_EQ(bar.pageStep(), 10);
+    for (const ScrollBarClicks& burst : bursts) {
+        SCOPED_TRACE(burst.What);
+        OnGui([&] { bar.setValue(burst.FirstLine); });
+        ClickAt(PointOn(bar, burst.Part), burst.Clicks);
+        EXPECT_EQ(bar.value(), burst.LastLine);
+    }
+    OnGui([&] { delete list; });
 }
 
 } // namespace
