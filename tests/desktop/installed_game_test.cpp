@@ -242,6 +242,14 @@ TEST_F(InstalledGame, AFileThatCannotBeUsedIsReportedInABoxAndEndsWithAFailure) 
     EXPECT_EQ(fs::read_symlink(roster), unmounted);
     EXPECT_FALSE(fs::exists(unmounted.parent_path()));
 
+    // A roster cut short keeps what is left of the characters for the player to mend; nothing writes it.
+    fs::remove(roster);
+    Install();
+    const std::string cut = ReadBack(roster).value().substr(0, 5000);
+    ReplaceFile(roster, cut);
+    expectReport(RosterFileName, "途中で終わっています");
+    EXPECT_TRUE(ReadBack(roster) == cut);
+
     ReplaceFile(folder.Path() / GameDataFileName, "short");
     expectReport(GameDataFileName, "途中で終わっています");
 }

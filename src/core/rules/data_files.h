@@ -19,7 +19,8 @@ namespace velmora {
 constexpr std::string_view RosterFileName = "Velmora1.DAT";
 constexpr std::string_view GameDataFileName = "Velmora2.DAT";
 
-/// A short roster is 0 beyond its end. Throws FileError for an index out of range.
+/// No bytes are a roster with nobody in it. Throws FileError for a roster that ends before its fields do and
+/// for an index out of range.
 SavedState DecodeRoster(std::string_view bytes);
 std::string EncodeRoster(const SavedState& saved);
 

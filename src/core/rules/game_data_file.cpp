@@ -104,9 +104,7 @@ GameTables DecodeGameData(std::string_view bytes) {
     GameTables tables;
     FieldReader file(bytes);
     GameDataFields(file, tables);
-    if (file.RanShort()) {
-        throw FileError(GameDataFileName, "ファイルが途中で終わっています");
-    }
+    file.RefuseIfShort(GameDataFileName);
     CheckRecords("呪文", tables.SpellTable);
     CheckEncounters(tables);
     CheckRecords("モンスター", tables.MonsterTable);

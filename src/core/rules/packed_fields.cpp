@@ -1,5 +1,7 @@
 #include "core/rules/packed_fields.h"
 
+#include "platform/system/files.h"
+
 namespace velmora {
 
 std::string_view FieldReader::Take(std::size_t count) {
@@ -17,6 +19,12 @@ std::uint32_t FieldReader::TakeNumber(std::size_t size) {
         shift += 8;
     }
     return number;
+}
+
+void FieldReader::RefuseIfShort(std::string_view fileName) const {
+    if (ranShort_) {
+        throw FileError(fileName, "ファイルが途中で終わっています");
+    }
 }
 
 void FieldReader::Read(std::string& text) {

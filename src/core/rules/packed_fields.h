@@ -42,6 +42,8 @@ public:
 
     std::string_view Rest() const { return rest_; }
     bool RanShort() const { return ranShort_; }
+    /// Throws the FileError that names the file as cut short, if the fields ran past its end.
+    void RefuseIfShort(std::string_view fileName) const;
 
 private:
     std::uint32_t TakeNumber(std::size_t size);

@@ -48,6 +48,13 @@ SavedState DecodeRoster(std::string_view bytes) {
     SavedState saved;
     FieldReader file(bytes);
     RosterFields(file, saved);
+    // The game never writes fewer bytes than the fields take, so a roster that ends before them has been cut
+    // off: by a copy that was stopped, or a disk that was full. Read as it stands it would lose the
+    // characters and counters past the cut, and the next save would lose them for good. Only a roster with
+    // no bytes at all is a new game's.
+    if (!bytes.empty()) {
+        file.RefuseIfShort(RosterFileName);
+    }
     saved.Trailer = file.Rest();
     saved.Roster[0] = {};
     for (const int index : RosterSlots) {

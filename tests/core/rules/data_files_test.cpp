@@ -149,18 +149,21 @@ TEST(RosterFile, ASaveBlanksRecord0ClosesUpNamesAndWritesTruthAsMinusOne) {
     EXPECT_TRUE(EncodeRoster(saved) == after.Bytes);
 }
 
-TEST(RosterFile, AShortFileWithANameStringAndAStrayNumberLoads) {
-    LaidOutBytes file(CharacterAt(1) + 144);
+TEST(RosterFile, ANameStringMovesWhatFollowsAndMayRunPastTheEnd) {
+    LaidOutBytes file(RosterBytes);
     file.Put32(CharacterAt(1), 7)
         .PutName(CharacterAt(1) + 10, {'c'})
         .Put16(CharacterAt(1) + 110, 2)
         .Put16(CharacterAt(1) + 142, 300);
+    const std::string cut = file.Bytes;
     file.Bytes.insert(CharacterAt(1) + 112, "ab");
     const SavedState saved = DecodeRoster(file.Bytes);
     EXPECT_EQ(saved.Roster[1].Name, "abc");
     EXPECT_EQ(saved.Roster[1].Gold, 300);
     EXPECT_EQ(saved.Roster[1].Number, 1);
     EXPECT_EQ(EncodeRoster(saved).size(), RosterBytes);
+    // As long as a roster with its names empty, but two bytes short of its fields.
+    EXPECT_EQ(ErrorOf([&] { DecodeRoster(cut); }), "Velmora1.DAT: ファイルが途中で終わっています");
 }
 
 TEST(RosterFile, AnIndexOutOfRangeNamesTheFileAndTheRecord) {
@@ -313,7 +316,7 @@ TEST_F(DataFiles, MissingOrShortGameDataIsReportedAndNothingIsCreated) {
     EXPECT_EQ(ReadBack(roster), "");
 }
 
-TEST_F(DataFiles, ARosterThatIsNoFileOrTooLongIsRefusedAndLeftAsItIs) {
+TEST_F(DataFiles, ARosterThatIsNoFileIsRefusedAndLeftAsItIs) {
     // A character has one string; a spell one, and a trap, a monster and an item two each.
     constexpr std::size_t longestText = 0xFFFF;
     EXPECT_EQ(LongestRosterFile(), RosterBytes + 51 * longestText);
@@ -324,12 +327,47 @@ TEST_F(DataFiles, ARosterThatIsNoFileOrTooLongIsRefusedAndLeftAsItIs) {
     std::filesystem::create_symlink("/dev/zero", roster);
     EXPECT_EQ(ErrorOf(load), "Velmora1.DAT: 通常のファイルではありません");
     EXPECT_TRUE(std::filesystem::is_symlink(roster));
+}
 
-    std::filesystem::remove(roster);
-    ReplaceFile(roster, std::string(LongestRosterFile(), '\0'));
-    EXPECT_EQ(ErrorOf(load), "no error");
-    ReplaceFile(roster, std::string(LongestRosterFile() + 1, '\0'));
-    EXPECT_EQ(ErrorOf(load), "Velmora1.DAT: ファイルが長すぎます");
+TEST_F(DataFiles, ARosterCutShortIsRefusedAndLeftAsItIsButAnEmptyOneIsANewGame) {
+    ReplaceFile(folder.Path() / GameDataFileName, std::string(GameDataBytes, '\0'));
+    AddCharacter(game, "先頭");
+    game.Roster[50] = game.Roster[1];
+    game.ShopStock[640] = 3;
+    const std::string whole = EncodeRoster(game);
+    ASSERT_EQ(whole.size(), RosterBytes);
+
+    const std::string cut = "Velmora1.DAT: ファイルが途中で終わっています";
+    const std::string tooLong = "Velmora1.DAT: ファイルが長すぎます";
+    struct Case {
+        std::size_t Length;
+        std::string Error;
+        int Characters;
+    };
+    for (const auto& [length, error, characters] : std::initializer_list<Case>{
+             {0, "no error", 0},
+             {1, cut, 0},
+             {100, cut, 0},
+             {1000, cut, 0},
+             {5000, cut, 0},
+             {30000, cut, 0},
+             {RosterBytes - 1, cut, 0},
+             {RosterBytes, "no error", 2},
+             {RosterBytes + 1, "no error", 2},
+             {LongestRosterFile(), "no error", 2},
+             {LongestRosterFile() + 1, tooLong, 0},
+         }) {
+        std::string bytes = whole.substr(0, length);
+        bytes.resize(length, '\0');
+        ReplaceFile(roster, bytes);
+        std::optional<GameFiles> files;
+        EXPECT_EQ(ErrorOf([&] { files = LoadDataFiles(folder.Path()); }), error) << length;
+        EXPECT_TRUE(ReadBack(roster) == bytes) << length;
+        if (files) {
+            EXPECT_EQ(std::ranges::count_if(files->Roster, &CharacterRecord::InUse), characters) << length;
+            EXPECT_EQ(files->ShopStock[640], characters == 0 ? 0 : 3) << length;
+        }
+    }
 }
 
 TEST_F(DataFiles, ASaveThatFailsKeepsTheOldFileSaysWhyAndOffersToTryAgain) {
