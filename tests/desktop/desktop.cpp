@@ -93,6 +93,38 @@ Desktop::Desktop(int width, int height, Manager manager)
     }
 }
 
+void Desktop::SplitIntoMonitors(const std::vector<QRect>& monitors) {
+    // The first takes the place of the screen's own monitor; it holds only on a server that never resets.
+    for (std::size_t index = 0; index < monitors.size(); ++index) {
+        const QRect& monitor = monitors[index];
+        const QString place = QString("%1/%2x%3/%4+%5+%6")
+                                  .arg(monitor.width())
+                                  .arg(monitor.width() / 4)
+                                  .arg(monitor.height())
+                                  .arg(monitor.height() / 4)
+                                  .arg(monitor.x())
+                                  .arg(monitor.y());
+        Output("xrandr",
+               {"--setmonitor", QString("MONITOR%1").arg(index), place, index == 0 ? "screen" : "none"});
+    }
+}
+
+QRect Desktop::Geometry(const char* title) {
+    const std::string window =
+        Output("xdotool", {"search", "--onlyvisible", "--name", QString("^%1$").arg(title)});
+    if (window.empty()) {
+        return {};
+    }
+    const QString info = QString::fromStdString(
+        Output("xwininfo", {"-id", QString::fromStdString(window.substr(0, window.find('\n')))}));
+    const auto value = [&](const char* name) {
+        const qsizetype at = info.indexOf(name) + static_cast<qsizetype>(std::string_view(name).size());
+        return info.mid(at, info.indexOf('\n', at) - at).trimmed().toInt();
+    };
+    return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
+            value("Height:")};
+}
+
 std::string Desktop::ActiveTitle() {
     return Output("xdotool", {"getactivewindow", "getwindowname"});
 }

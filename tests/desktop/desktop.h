@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QProcess>
+#include <QRect>
 
 namespace velmora {
 
@@ -41,6 +43,12 @@ public:
 
     /// A screen of so many pixels, with a window manager unless it is asked for none.
     explicit Desktop(int width = 1280, int height = 800, Manager manager = Manager::Openbox);
+
+    /// Makes monitors of the one screen, each at its place on it, as a desktop of two monitors side by side
+    /// has them.
+    void SplitIntoMonitors(const std::vector<QRect>& monitors);
+    /// Where the inside of the shown window of that title lies on the screen; empty when none is shown.
+    static QRect Geometry(const char* title);
 
     /// The title of the window that has the keyboard; empty when none has.
     static std::string ActiveTitle();

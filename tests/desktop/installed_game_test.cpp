@@ -1,7 +1,11 @@
 // The release build, installed as ./play installs it and played with nothing but the keyboard.
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -213,6 +217,48 @@ TEST_F(InstalledGame, OutlivesAnIgnoredSignalAndSavesWhenTheDisplayGoesAlsoUnder
     Output("xdotool", {"getactivewindow", "windowkill"});
     EXPECT_EQ(WaitForExit(), 0);
     EXPECT_EQ(Saved().Roster[3].Name, "b");
+}
+
+TEST_F(InstalledGame, OnTwoMonitorsTheTitleOpensWhereTheWindowWillAndBoxesComeWithTheWindow) {
+    const QRect large(0, 0, 1920, 1080);
+    const QRect small(1920, 0, 1024, 600);
+    Desktop twoMonitors(large.width() + small.width(), large.height());
+    twoMonitors.SplitIntoMonitors({large, small});
+    // Where the window was closed last: on the small monitor, at 100% the least size, in twips.
+    {
+        std::filesystem::create_directories(folder.Path() / "settings" / "Velmora");
+        std::ofstream(folder.Path() / "settings" / "Velmora" / "Velmora.conf")
+            << "[duvire]\nLeft=29700\nTop=600\nWidth=13200\nHeight=9900\n";
+    }
+    game.emplace(Executable());
+    WaitForWindow("Velmora");
+    const QRect title = Desktop::Geometry("Velmora");
+    EXPECT_TRUE(small.contains(title)) << "the title at " << title.x() << "," << title.y();
+    EXPECT_LE((title.center() - small.center()).manhattanLength(), 2);
+    Press("space");
+    WaitForWindow(TownTitle);
+    ASSERT_TRUE(small.contains(Desktop::Geometry(TownTitle)));
+
+    Press("i l"); // The ranking's box, over the window.
+    ASSERT_TRUE(Desktop::IsBoxOpen());
+    const std::string window = Output("xdotool", {"search", "--onlyvisible", "--name", "^duvire$"});
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [monitor, corner] :
+             {std::pair{large, QPoint(300, 200)}, std::pair{small, QPoint(1960, 30)}}) {
+            Output("xdotool",
+                   {"windowmove", window.c_str(), QString::number(corner.x()), QString::number(corner.y())});
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            game->Settle();
+            const QRect main = Desktop::Geometry(TownTitle);
+            const QRect box = Desktop::Geometry("エリュシオン");
+            const auto where = testing::Message()
+                               << "round " << round << ", the window at " << main.x() << "," << main.y()
+                               << ", the box at " << box.x() << "," << box.y();
+            EXPECT_TRUE(monitor.contains(main)) << where;
+            EXPECT_TRUE(monitor.contains(box)) << where;
+            EXPECT_LE((box.center() - main.center()).manhattanLength(), 2) << where;
+        }
+    }
 }
 
 TEST_F(InstalledGame, AFileThatCannotBeUsedIsReportedInABoxAndEndsWithAFailure) {
