@@ -80,6 +80,14 @@ void ModalWindow::FollowScreen() {
     resting_.start();
 }
 
+void ModalWindow::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // Moved by the player, it stays where it was put when its size changes; back in its place, it does not.
+    if (isVisible()) {
+        overOwner_ = pos() == placedAt_;
+    }
+}
+
 void ModalWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     // Its text may be measured anew some time after it came to another screen, and it grows or shrinks.
@@ -99,11 +107,13 @@ void ModalWindow::FitLater(Where where) {
         if (layout()) {
             UpdateLayouts(*this);
         }
-        overOwner_ = asked == Where::OverOwner;
-        if (overOwner_) {
+        if (asked == Where::OverOwner) {
             PlaceCentredOver(owner_, *this);
+            placedAt_ = pos();
+            overOwner_ = true;
         } else {
             PlaceOnScreen(*this, {pos(), size()}, *screen());
+            overOwner_ = false;
         }
     });
 }
@@ -160,6 +170,7 @@ bool ModalWindow::Run() {
         setFocus();
     }
     PlaceCentredOver(owner, *this);
+    placedAt_ = pos();
 
     // Otherwise a click on another modal window would raise that one over this.
     create();

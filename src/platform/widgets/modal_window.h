@@ -49,6 +49,7 @@ protected:
 
     /// No key closes the window unless a subclass says so.
     void keyPressEvent(QKeyEvent* /*event*/) override {}
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -71,8 +72,9 @@ private:
     void FollowScreen();
 
     std::optional<Where> fitAsked_;
-    /// Whether it was last placed over that window, and not left where the player has moved it.
+    /// Whether it is where it was last placed over that window, and not where the player has moved it.
     bool overOwner_ = true;
+    QPoint placedAt_;
     QTimer resting_;
 };
 
