@@ -19,6 +19,7 @@ constexpr std::array VersionKeys{"Major", "Minor", "Revision"};
 constexpr const char* PlacementSection = "duvire";
 constexpr int TwipsPerPixel = 15;
 constexpr int FarthestPixel = 16384;
+constexpr int DefaultCornerTwips = 100;
 /// Less than any window of the game: it opens at its least size.
 constexpr int DefaultSideTwips = 5000;
 
@@ -79,13 +80,13 @@ QRect LoadWindowPlacement() {
         return twips / TwipsPerPixel;
     };
     const auto onScreen = [](int pixel) { return std::clamp(pixel, -FarthestPixel, FarthestPixel); };
+    const auto isASide = [](int side) { return side > 0 && side <= FarthestPixel; };
     // A size that no window can have was not written by the game: the store is broken, and the window opens
     // at its least size, as it does the first time.
     const QSize stored(pixels("Width", DefaultSideTwips), pixels("Height", DefaultSideTwips));
-    const bool isAWindows = stored.width() > 0 && stored.height() > 0 && stored.width() <= FarthestPixel &&
-                            stored.height() <= FarthestPixel;
-    return {QPoint(onScreen(pixels("Left", 100)), onScreen(pixels("Top", 100))),
-            isAWindows ? stored : QSize(DefaultSideTwips, DefaultSideTwips) / TwipsPerPixel};
+    const int defaultSide = DefaultSideTwips / TwipsPerPixel;
+    return {QPoint(onScreen(pixels("Left", DefaultCornerTwips)), onScreen(pixels("Top", DefaultCornerTwips))),
+            isASide(stored.width()) && isASide(stored.height()) ? stored : QSize(defaultSide, defaultSide)};
 }
 
 void SaveWindowPlacement(const QRect& placement) {

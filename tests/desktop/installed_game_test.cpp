@@ -224,11 +224,15 @@ TEST_F(InstalledGame, OnTwoMonitorsTheTitleOpensWhereTheWindowWillAndBoxesComeWi
     const QRect small(1920, 0, 1024, 600);
     Desktop twoMonitors(large.width() + small.width(), large.height());
     twoMonitors.SplitIntoMonitors({large, small});
-    // Where the window was closed last: on the small monitor, at 100% the least size, in twips.
+    // Where the window was closed last: on the small monitor, at the least size at 100%, in twips.
     {
+        constexpr int twipsPerPixel = 15;
+        const QRect closed(small.topLeft() + QPoint(60, 40), QSize(880, 660));
         std::filesystem::create_directories(folder.Path() / "settings" / "Velmora");
         std::ofstream(folder.Path() / "settings" / "Velmora" / "Velmora.conf")
-            << "[duvire]\nLeft=29700\nTop=600\nWidth=13200\nHeight=9900\n";
+            << "[duvire]\nLeft=" << closed.x() * twipsPerPixel << "\nTop=" << closed.y() * twipsPerPixel
+            << "\nWidth=" << closed.width() * twipsPerPixel << "\nHeight=" << closed.height() * twipsPerPixel
+            << "\n";
     }
     game.emplace(Executable());
     WaitForWindow("Velmora");

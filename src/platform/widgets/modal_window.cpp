@@ -98,7 +98,9 @@ void ModalWindow::resizeEvent(QResizeEvent* event) {
 
 void ModalWindow::FitLater(Where where) {
     if (fitAsked_) {
-        fitAsked_ = std::min(*fitAsked_, where);
+        if (where == Where::OverOwner) {
+            fitAsked_ = where;
+        }
         return;
     }
     fitAsked_ = where;
@@ -108,14 +110,18 @@ void ModalWindow::FitLater(Where where) {
             UpdateLayouts(*this);
         }
         if (asked == Where::OverOwner) {
-            PlaceCentredOver(owner_, *this);
-            placedAt_ = pos();
-            overOwner_ = true;
+            PlaceOverOwner();
         } else {
             PlaceOnScreen(*this, {pos(), size()}, *screen());
             overOwner_ = false;
         }
     });
+}
+
+void ModalWindow::PlaceOverOwner() {
+    PlaceCentredOver(owner_, *this);
+    placedAt_ = pos();
+    overOwner_ = true;
 }
 
 void ModalWindow::BringAllOverTheirOwners() {
@@ -169,14 +175,12 @@ bool ModalWindow::Run() {
     if (!focusWidget()) {
         setFocus();
     }
-    PlaceCentredOver(owner, *this);
-    placedAt_ = pos();
+    PlaceOverOwner();
 
     // Otherwise a click on another modal window would raise that one over this.
     create();
     windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
     connect(windowHandle(), &QWindow::screenChanged, this, &ModalWindow::FollowScreen, Qt::UniqueConnection);
-    overOwner_ = true;
 
     QEventLoop untilClosed;
     connect(this, &QDialog::finished, &untilClosed, &QEventLoop::quit);

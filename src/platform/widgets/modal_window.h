@@ -60,21 +60,23 @@ private:
     /// and on a screen of another scale, where it keeps its size in the screen's pixels until then. Asked
     /// for again before that, it fits once, and over that window if either asked for that.
     void FitLater(Where where);
+    /// Centred over that window, inside its screen, and remembered as placed there.
+    void PlaceOverOwner();
+    bool IsOnOwnersScreen() const;
+    /// Once it is on a screen, it is fitted there: over the window that it stands over if that is there too,
+    /// or else inside the screen where the player has put it.
+    void FollowScreen();
 
     /// How many modal windows are holding up a caller, up to and including this one; 0 while it is not.
     int depth_ = 0;
     bool answered_ = false;
     /// The window that it was centred over when it opened.
     QPointer<const QWidget> owner_;
-    bool IsOnOwnersScreen() const;
-    /// Once it is on a screen, it is fitted there: over the window that it stands over if that is there too,
-    /// or else inside the screen where the player has put it.
-    void FollowScreen();
-
     std::optional<Where> fitAsked_;
     /// Whether it is where it was last placed over that window, and not where the player has moved it.
     bool overOwner_ = true;
     QPoint placedAt_;
+    /// Moved to a screen other than that window's, it is fitted there once it has stayed.
     QTimer resting_;
 };
 

@@ -58,14 +58,24 @@ std::optional<xcb_window_t> NamedWindow(xcb_connection_t& connection, xcb_window
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
+/// The game's connection to the X server; none on other platforms.
+xcb_connection_t* X11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return QGuiApplication::platformName() == "xcb" && x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t RootWindow(xcb_connection_t& connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(&connection)).data->root;
+}
+
 /// Whether a window manager runs that frames windows: on X11 it says so with _NET_SUPPORTING_WM_CHECK. On
 /// other platforms, the desktop frames them.
 bool HasWindowManager() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != "xcb" || !x11 || !x11->connection()) {
+    xcb_connection_t* x11 = X11Connection();
+    if (!x11) {
         return true;
     }
-    xcb_connection_t& connection = *x11->connection();
+    xcb_connection_t& connection = *x11;
     constexpr std::string_view checkName = "_NET_SUPPORTING_WM_CHECK";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
         xcb_intern_atom_reply(&connection,
@@ -74,8 +84,7 @@ bool HasWindowManager() {
     if (!atom || atom->atom == XCB_ATOM_NONE) {
         return false;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(&connection)).data->root;
-    const std::optional<xcb_window_t> check = NamedWindow(connection, root, atom->atom);
+    const std::optional<xcb_window_t> check = NamedWindow(connection, RootWindow(connection), atom->atom);
     return check && NamedWindow(connection, *check, atom->atom) == check;
 }
 
@@ -83,14 +92,13 @@ bool HasWindowManager() {
 /// manager may not follow a window's move until the drag is over. Only X11 says so to a window that the
 /// press did not reach.
 bool IsAButtonHeld() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != "xcb" || !x11 || !x11->connection()) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) {
         return false;
     }
-    xcb_connection_t& connection = *x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(&connection)).data->root;
     const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
-        xcb_query_pointer_reply(&connection, xcb_query_pointer(&connection, root), nullptr), &std::free);
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, RootWindow(*connection)), nullptr),
+        &std::free);
     constexpr std::uint16_t buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
     return pointer && (pointer->mask & buttons) != 0;
 }
